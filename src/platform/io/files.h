@@ -1,0 +1,48 @@
+#pragma once
+
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/core/result.h"
+
+namespace mosaria {
+
+// Bytes and text alike travel as std::string. Nothing here throws, and all but DataFolder is safe on any thread.
+
+/// Where the running application keeps everything it stores.
+const std::filesystem::path& DataFolder();
+
+bool FileExists(const std::filesystem::path& file);
+Result<std::string> ReadFile(const std::filesystem::path& file);
+
+/// The one way the game writes a file: folders made as needed, then temporary file, sync, rename. Whatever happens,
+/// the old content or the new is there, whole.
+Status WriteFile(const std::filesystem::path& file, std::string_view bytes);
+
+/// Succeeds when there is no such file.
+Status RemoveFile(const std::filesystem::path& file);
+
+/// Renames a file that cannot be understood to a free name beside it, so that no later write destroys it.
+Result<std::filesystem::path> SetAside(const std::filesystem::path& file);
+
+/// The files directly in `folder`, by name, without those that WriteFile left unfinished or SetAside renamed.
+std::vector<std::filesystem::path> ListFiles(const std::filesystem::path& folder);
+
+/// The one way outside text becomes a file name. Letters, digits, "-", "_" and inner dots stay; the rest is escaped,
+/// so the name stays in its folder. Different texts give different names, none of them empty or too long.
+std::string SafeFileName(std::string_view text);
+
+/// For tests: while it exists, each system operation of WriteFile first asks `shouldFail`, and fails as on a full disk
+/// when it says so.
+class FileFaults {
+public:
+    explicit FileFaults(std::function<bool()> shouldFail);
+    ~FileFaults();
+    FileFaults(const FileFaults&) = delete;
+    FileFaults& operator=(const FileFaults&) = delete;
+};
+
+}  // namespace mosaria

@@ -1,0 +1,52 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "platform/core/maths.h"
+#include "platform/core/task.h"
+#include "platform/io/bitmap.h"
+
+namespace mosaria {
+
+enum class PixelFormat { R8, RG8, RGBA8 };
+
+struct TextureOptions {
+    /// For a texture that is shown much smaller than it is.
+    bool mipmaps = false;
+    bool repeat = false;
+};
+
+class Texture;
+/// Textures are shared: one stays valid until its last user lets go.
+using TexturePtr = std::shared_ptr<Texture>;
+
+/// A picture on the graphics device. Texture coordinates have (0, 0) at the picture's bottom left. Main thread only.
+class Texture {
+public:
+    static TexturePtr FromBitmap(const Bitmap& bitmap, TextureOptions options = {});
+    /// A texture to draw into (see offscreen.h); what it holds at first is undefined.
+    static TexturePtr Target(Vec2i size, PixelFormat format);
+    static int MaxSide();
+    ~Texture();
+
+    Vec2i Size() const { return size_; }
+    PixelFormat Format() const { return format_; }
+    /// Builds the smaller levels from what it holds now, and uses them from here on.
+    void GenerateMipmaps();
+
+    std::string name;
+
+private:
+    Vec2i size_{0};
+    PixelFormat format_ = PixelFormat::RGBA8;
+};
+
+/// A picture among the resources, named after its path; shared while anyone holds it. Null when there is none.
+TexturePtr LoadTexture(std::string_view path, TextureOptions options = {});
+
+/// Decodes on a worker. Null when the bytes are no picture.
+Task<TexturePtr> DecodeTexture(std::string bytes, TextureOptions options = {});
+
+}  // namespace mosaria

@@ -1,0 +1,54 @@
+#pragma once
+
+#include <string>
+
+#include "platform/ui/graphic.h"
+#include "platform/ui/layout.h"
+
+namespace mosaria {
+
+enum class FontWeight { Regular, Bold };
+
+struct TextStyle {
+    /// The em size in the node's units.
+    float size = 44;
+    FontWeight weight = FontWeight::Regular;
+    Color color = Color::Black();
+    /// Where the text sits in its rectangle, as one of the `anchor` points.
+    Vec2 alignment = anchor::kCenter;
+    /// Break lines at the rectangle's width.
+    bool wrap = false;
+};
+
+/// UTF-8 text in any script, shaped and rasterised at its size on screen. Text that is too large for its rectangle
+/// shrinks to fit, and only below half its size is it cut with an ellipsis. Invalid bytes show as replacement marks.
+class Text : public Graphic, public Measurable {
+public:
+    explicit Text(std::string text = {}, const TextStyle& style = {});
+
+    const std::string& GetText() const { return text_; }
+    void SetText(std::string text);
+    float FontSize() const { return style_.size; }
+    void SetFontSize(float size);
+    FontWeight Weight() const { return style_.weight; }
+    void SetWeight(FontWeight weight);
+    void SetAlignment(Vec2 alignment);
+    /// A font family; empty for the game's own. Glyphs that it lacks come from the fallback fonts.
+    const std::string& Font() const { return font_; }
+    void SetFont(std::string family);
+
+    /// At full size: the width without wrapping, and the height at the rectangle's present width.
+    Vec2 PreferredSize() override;
+
+    void Paint(Painter& painter) override;
+
+private:
+    std::string text_;
+    std::string font_;
+    TextStyle style_;
+};
+
+/// The language (such as "ja" or "zh-TW") that picks among fonts and letter forms for all text.
+void SetTextLanguage(std::string language);
+
+}  // namespace mosaria

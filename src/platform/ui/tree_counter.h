@@ -1,0 +1,31 @@
+#pragma once
+
+#include <optional>
+#include <vector>
+
+namespace mosaria {
+
+/// Numbers the rows of a list of groups: each group has a head row, followed by its child rows while it is expanded.
+class TreeCounter {
+public:
+    struct Place {
+        int group = 0;
+        /// None for the head.
+        std::optional<int> child;
+        bool operator==(const Place&) const = default;
+    };
+
+    void AddGroup(int childCount, bool expanded);
+    void Clear();
+
+    int GroupCount() const;
+    int ChildCount(int group) const;
+    bool IsExpanded(int group) const;
+    void ToggleExpanded(int group);
+
+    int RowCount() const;
+    /// None for a row outside the list.
+    std::optional<Place> Locate(int row) const;
+};
+
+}  // namespace mosaria

@@ -1,0 +1,72 @@
+#pragma once
+
+#include <functional>
+#include <string>
+#include <string_view>
+
+#include "platform/ui/scroll_view.h"
+
+namespace mosaria {
+
+/// On the root of each row of a VirtualList. A row that scrolls out is hidden and used again for another index.
+class ListRow : public Component {
+public:
+    int Index() const { return index_; }
+    /// Its size along the list, plus the gap that follows it.
+    float SizeWithGap() const;
+    float Gap() const { return gap_; }
+
+    /// For the list's owner: these keep their values when the row is used again.
+    bool isInitialized = false;
+    int userValue = 0;
+    int userValue2 = 0;
+
+private:
+    friend class VirtualList;
+    int index_ = 0;
+    float gap_ = 0;
+};
+
+/// A list of any length of which only the rows in view exist. It goes on the node of a ScrollView, fills that view's
+/// content from the top or the left, and stretches rows across it. A row is as long as its node, and may change.
+class VirtualList : public Component {
+public:
+    /// Gives the row for an index, taken from NewRow and filled in; null for none.
+    using RowProvider = std::function<ListRow*(VirtualList& list, int index)>;
+
+    /// `gap` follows every row of this kind.
+    void AddTemplate(std::string name, Template build, float gap = 0);
+    /// The view comes to rest with a row at its start: set it before Initialize.
+    bool snapsToRows = false;
+
+    void Initialize(int count, RowProvider provider);
+    bool IsInitialized() const;
+    ScrollView& Scroll() const;
+
+    /// For the provider: a free row of that template (on a refresh, the one that showed this index), or a new one.
+    ListRow& NewRow(std::string_view templateName);
+
+    int Count() const;
+    /// Keeps the position as far as the new count allows.
+    void SetCount(int count);
+    /// Asks the provider again for every row in view.
+    void Refresh();
+    /// Puts the start of row `index` `offset` units after the start of the view, as far as the ends allow.
+    void MoveToRow(int index, float offset = 0);
+
+    /// In list order.
+    const std::vector<ListRow*>& ShownRows() const;
+    /// Null when that index is not in view.
+    ListRow* ShownRow(int index) const;
+    /// The row's top-left corner from the viewport's top-left corner, y up: y >= 0 once it has reached the top.
+    Vec2 CornerInViewport(const ListRow& row) const;
+
+    /// The row whose start is nearest to the start of the view.
+    int NearestRow() const;
+    /// Glides there. Called from the scroll view's OnDragEnded, it decides where that drag comes to rest.
+    void SnapToRow(int index);
+    void CancelSnap();
+    Event<int> OnNearestRowChanged;
+};
+
+}  // namespace mosaria
