@@ -31,7 +31,9 @@ if(CCACHE)
       CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime ${CCACHE})
 endif()
 
-# One precompiled header for the whole project.
+# One precompiled header for the whole project. It is usable only where the C library's feature macros are the same,
+# so every file gets those that SDL's packages ask for.
+add_compile_options(-pthread -D_REENTRANT -D_DEFAULT_SOURCE -D_XOPEN_SOURCE=600)
 file(CONFIGURE OUTPUT ${PROJECT_BINARY_DIR}/pch.cpp CONTENT "")
 add_library(mosaria_pch OBJECT ${PROJECT_BINARY_DIR}/pch.cpp)
 target_precompile_headers(mosaria_pch PRIVATE

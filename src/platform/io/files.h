@@ -43,6 +43,9 @@ public:
     ~FileFaults();
     FileFaults(const FileFaults&) = delete;
     FileFaults& operator=(const FileFaults&) = delete;
+
+private:
+    std::function<bool()> shouldFail_;
 };
 
 }  // namespace mosaria

@@ -6,6 +6,8 @@
 #include <string_view>
 #include <variant>
 
+#include "platform/core/result.h"
+
 namespace mosaria {
 
 /// Small values by key, kept in one flat JSON object. A getter gives its fallback for a key that is absent or holds
@@ -30,8 +32,15 @@ public:
     void Save();
 
 private:
+    using Value = std::variant<int, float, std::string>;
+
+    Status Load();
+    template <class T>
+    T Get(std::string_view key, T fallback) const;
+    void Set(std::string_view key, Value value);
+
     std::filesystem::path file_;
-    std::map<std::string, std::variant<int, float, std::string>, std::less<>> values_;
+    std::map<std::string, Value, std::less<>> values_;
     bool hasChanges_ = false;
 };
 

@@ -1,0 +1,190 @@
+#include "platform/io/files.h"
+
+#include <algorithm>
+#include <atomic>
+#include <cerrno>
+
+#include <fcntl.h>
+#include <fmt/format.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include "platform/device/device.h"
+
+namespace mosaria {
+namespace {
+
+namespace fs = std::filesystem;
+
+// SafeFileName escapes "~", so no name made from outside text can pass for one of these.
+constexpr std::string_view kUnfinishedMark = "~new";
+constexpr std::string_view kSetAsideMark = "~damaged";
+
+/// Leaves room, within the system's 255 bytes, for an extension and one of the marks.
+constexpr std::size_t kLongestSafeName = 200;
+
+/// Set only while a FileFaults exists. Workers write files too, so it cannot belong to the run.
+std::atomic<const std::function<bool()>*> injectedFaults = nullptr;
+
+class Descriptor {
+public:
+    explicit Descriptor(int number) : number_(number) {}
+    ~Descriptor() {
+        if (number_ >= 0) ::close(number_);
+    }
+    Descriptor(const Descriptor&) = delete;
+    Descriptor& operator=(const Descriptor&) = delete;
+
+    explicit operator bool() const { return number_ >= 0; }
+    int operator*() const { return number_; }
+
+private:
+    int number_;
+};
+
+Failure Failed(std::string_view action, const fs::path& path, std::error_code code = {errno, std::generic_category()}) {
+    return {fmt::format("Cannot {} {}: {}", action, path.string(), code.message()), code};
+}
+
+/// Makes a system call that writes, again when a signal interrupts it.
+template <class Call>
+auto Attempt(Call call) -> decltype(call()) {
+    if (const auto* shouldFail = injectedFaults.load(); shouldFail && (*shouldFail)()) {
+        errno = ENOSPC;
+        return -1;
+    }
+    for (;;)
+        if (const auto result = call(); result >= 0 || errno != EINTR) return result;
+}
+
+bool WriteAll(const Descriptor& file, std::string_view bytes) {
+    while (!bytes.empty()) {
+        const ssize_t written = Attempt([&] { return ::write(*file, bytes.data(), bytes.size()); });
+        if (written < 0) return false;
+        bytes.remove_prefix(written);
+    }
+    return true;
+}
+
+Status WriteThenRename(const fs::path& temporary, const fs::path& file, std::string_view bytes) {
+    constexpr int kFlags = O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC;
+    const Descriptor output(Attempt([&] { return ::open(temporary.c_str(), kFlags, 0666); }));
+    if (!output) return Failed("create", file);
+    if (!WriteAll(output, bytes)) return Failed("write", file);
+    if (Attempt([&] { return ::fsync(*output); }) < 0) return Failed("sync", file);
+    if (Attempt([&] { return ::rename(temporary.c_str(), file.c_str()); }) < 0) return Failed("replace", file);
+    return {};
+}
+
+/// Makes a rename last through a power cut. Where that is refused, the file is whole all the same.
+void SyncFolder(const fs::path& folder) {
+    if (const Descriptor opened(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC)); opened) ::fsync(*opened);
+}
+
+bool IsPlain(char c) {
+    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '-' || c == '_';
+}
+
+/// FNV-1a: unlike std::hash, the same in every build.
+std::uint64_t Fingerprint(std::string_view text) {
+    std::uint64_t hash = 0xCBF29CE484222325;
+    for (const unsigned char c : text) hash = (hash ^ c) * 0x100000001B3;
+    return hash;
+}
+
+}  // namespace
+
+const fs::path& DataFolder() {
+    return AppInfo::Current().dataFolder;
+}
+
+bool FileExists(const fs::path& file) {
+    std::error_code ignored;
+    return fs::is_regular_file(file, ignored);
+}
+
+Result<std::string> ReadFile(const fs::path& file) {
+    const Descriptor input(::open(file.c_str(), O_RDONLY | O_CLOEXEC));
+    struct stat status {};
+    if (!input || ::fstat(*input, &status) < 0) return Failed("open", file);
+
+    std::string bytes(status.st_size, '\0');
+    std::size_t filled = 0;
+    while (filled < bytes.size()) {
+        const ssize_t count = ::read(*input, bytes.data() + filled, bytes.size() - filled);
+        if (count == 0) break;
+        if (count < 0 && errno != EINTR) return Failed("read", file);
+        if (count > 0) filled += count;
+    }
+    bytes.resize(filled);
+    return bytes;
+}
+
+Status WriteFile(const fs::path& file, std::string_view bytes) {
+    const fs::path folder = file.has_parent_path() ? file.parent_path() : ".";
+    std::error_code error;
+    fs::create_directories(folder, error);
+    if (error) return Failed("make the folder", folder, error);
+
+    // Named after the thread, so that two writers of one file do not meet.
+    const fs::path temporary = fmt::format("{}{}{}", file.string(), kUnfinishedMark, ::gettid());
+    const Status status = WriteThenRename(temporary, file, bytes);
+    if (status)
+        SyncFolder(folder);
+    else
+        ::unlink(temporary.c_str());
+    return status;
+}
+
+Status RemoveFile(const fs::path& file) {
+    if (::unlink(file.c_str()) < 0 && errno != ENOENT && errno != ENOTDIR) return Failed("remove", file);
+    return {};
+}
+
+Result<fs::path> SetAside(const fs::path& file) {
+    std::error_code error;
+    fs::path aside;
+    for (int number = 1; aside.empty() || fs::exists(aside, error); ++number)
+        aside = fmt::format("{}{}{}", file.string(), kSetAsideMark, number);
+    fs::rename(file, aside, error);
+    if (error) return Failed("set aside", file, error);
+    return aside;
+}
+
+std::vector<fs::path> ListFiles(const fs::path& folder) {
+    std::vector<fs::path> files;
+    std::error_code error;
+    for (fs::directory_iterator entry(folder, error), end; !error && entry != end; entry.increment(error)) {
+        const std::string name = entry->path().filename();
+        const bool isMarked = name.find(kUnfinishedMark) != name.npos || name.find(kSetAsideMark) != name.npos;
+        if (!isMarked && FileExists(entry->path())) files.push_back(entry->path());
+    }
+    std::ranges::sort(files);
+    return files;
+}
+
+std::string SafeFileName(std::string_view text) {
+    if (text.empty()) return "%";
+    std::string name;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const bool isInnerDot = text[i] == '.' && i > 0 && i + 1 < text.size();
+        if (IsPlain(text[i]) || isInnerDot)
+            name += text[i];
+        else
+            name += fmt::format("%{:02X}", static_cast<unsigned char>(text[i]));
+    }
+    if (name.size() <= kLongestSafeName) return name;
+    // No escaped text holds "%%", so a shortened name cannot meet a whole one.
+    const std::string ending = fmt::format("%%{:016X}", Fingerprint(text));
+    return name.substr(0, kLongestSafeName - ending.size()) + ending;
+}
+
+FileFaults::FileFaults(std::function<bool()> shouldFail) : shouldFail_(std::move(shouldFail)) {
+    injectedFaults = &shouldFail_;
+}
+
+FileFaults::~FileFaults() {
+    injectedFaults = nullptr;
+}
+
+}  // namespace mosaria
