@@ -55,6 +55,8 @@ public:
 
 private:
     void OnDestroyed() override;
+    float AudibleVolume() const { return isMuted_ ? 0 : volume_; }
+    void ApplyVolume();
 
     std::optional<AudioOutput::Voice> voice_;
     float volume_ = 1;

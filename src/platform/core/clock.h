@@ -61,6 +61,9 @@ struct FrameClock {
     double elapsed = 0;
 };
 
+/// Frame times do not add up to a round duration exactly; what is this close to its end has ended.
+inline constexpr double kTimeTolerance = 1e-4;
+
 /// Seconds from the previous frame to this one.
 float FrameSeconds();
 /// Seconds of frames since the application started.

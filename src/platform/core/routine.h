@@ -9,6 +9,7 @@
 
 namespace mosaria {
 
+struct FrameClock;
 struct RunningRoutine;
 
 /// Refers to a started routine. Dropping the handle leaves the routine running.
@@ -94,7 +95,7 @@ public:
     ~Scheduler();
 
     RoutineHandle Start(const Owner& owner, Routine routine);
-    void Step(float frameSeconds);
+    void Step();
     /// Frees the routines that have ended or lost their owner.
     void Sweep();
     void StopAll();
@@ -103,6 +104,7 @@ private:
     friend class Wait;
     void Resume(RunningRoutine& routine);
 
+    const FrameClock& clock_;
     std::vector<std::shared_ptr<RunningRoutine>> routines_;
     RunningRoutine* current_ = nullptr;
 };

@@ -11,6 +11,7 @@
 
 namespace mosaria {
 
+class GlWindow;
 class RecordingAudio;
 class RecordingDevice;
 
@@ -22,6 +23,8 @@ struct HeadlessOptions {
     std::uint64_t seed = 1;
     Instant now{};
     std::string locale = "en_US";
+    /// How much real time a stretch of requests and worker jobs gets before the stepped clock runs on without it.
+    std::chrono::milliseconds patience{2000};
 };
 
 /// Runs an application with no display, on a stepped clock. Positions are screen pixels from the bottom left.
@@ -38,8 +41,8 @@ public:
     RecordingDevice& GetDevice() { return *device_; }
     RecordingAudio& Audio() { return *audio_; }
 
-    /// Before each frame, requests and worker jobs get real time to finish (2 s for each stretch of work), so the
-    /// stepped clock does not outrun them. While the application is paused only the wall clock moves.
+    /// Before each frame, requests and worker jobs get real time to finish, so the stepped clock does not outrun them.
+    /// While the application is paused only the wall clock moves.
     void Step(int frames = 1);
     void Wait(double seconds);
     /// Steps until `condition` holds, for at most `seconds`; returns whether it does.
@@ -63,8 +66,9 @@ public:
 private:
     void AwaitBackgroundWork();
 
-    std::shared_ptr<void> graphics_;
+    std::unique_ptr<GlWindow> graphics_;
     std::optional<float> dpi_;
+    std::chrono::milliseconds patience_;
     std::shared_ptr<SteppedClock> clock_;
     std::shared_ptr<RecordingDevice> device_;
     std::shared_ptr<RecordingAudio> audio_;

@@ -52,6 +52,8 @@ public:
     Node& AddChild(std::string name);
     /// A last child built by `build`; its components are created when all of it stands.
     Node& AddChild(std::string name, const Template& build);
+    /// Runs a template on this node in the same way.
+    Node& Build(const Template& build);
 
     enum class Keep {
         World,  ///< It stays where it is on screen, as large as it was.
@@ -188,9 +190,16 @@ private:
     friend class Component;
     friend class Stage;
 
+    struct WorldPlacement {
+        Vec2 position;
+        Vec2 scale;
+        float rotation;
+        Vec2 size;
+    };
+
     Node(std::string name, Node* parent);
-    Node& Append(std::string name);
     void Attach(std::unique_ptr<Component> component, Component::Interests interests);
+    void ForEachNode(const std::function<void(Node&)>& visit);
     void ForEachComponent(const std::function<void(Component&)>& visit) const;
     std::vector<Component*> ComponentsBelow() const;
     void FinishBuilding();
@@ -205,6 +214,8 @@ private:
     Vec2 AnchorPoint() const;
     Vec2 AnchorSpan() const;
     float WorldRotation() const;
+    WorldPlacement GetWorldPlacement() const;
+    void SetWorldPlacement(const WorldPlacement& placement);
 
     std::string name_;
     Node* parent_;

@@ -32,8 +32,7 @@ public:
     void StartComponents();
     void SendFrame(float seconds);
     void SendLateFrame(float seconds);
-    /// Returns whether any component was told.
-    bool SendResizes();
+    void SendResizes();
     void FreeDestroyed();
 
     void SendPause(bool paused);
@@ -52,6 +51,7 @@ private:
     };
 
     void Enlist(Component& component);
+    static void SendTimed(const std::vector<Component*>& components, void (Component::*callback)(float), float seconds);
     void SendToShown(const std::function<void(Component&)>& send);
 
     std::unique_ptr<Node> root_;

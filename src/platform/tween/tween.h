@@ -13,7 +13,7 @@ namespace mosaria {
 class Node;
 struct TweenState;
 
-/// Refers to an animation that was started by one of the functions below. It runs from the next frame on whether or
+/// Refers to an animation that was started by one of the functions below. It runs whether or
 /// not the handle is kept, also on a hidden node, and stops when its owner goes. Its ease is OutQuad unless set.
 /// It reads its start value when it begins, after its delay. Every operation on an ended or empty one does nothing.
 ///
@@ -27,7 +27,7 @@ public:
     Tween& SetDelay(float seconds);
     enum class Loop { Restart, PingPong };
     static constexpr int kForever = -1;
-    /// Plays `count` times in all.
+    /// Plays `count` times in all. A sequence always restarts.
     Tween& SetLoops(int count, Loop loop = Loop::Restart);
     /// Runs when the tween reaches its end, unless it is stopped first or `owner` has gone.
     Tween& OnComplete(const Owner& owner, std::function<void()> action);
@@ -101,7 +101,7 @@ void CompleteTweens(const Owner& owner);
 /// Moves the running tweens on, in the order in which they were started.
 class Tweener {
 public:
-    void Step(float seconds);
+    void Step();
     void StopAll();
 
     Tween Add(std::shared_ptr<TweenState> state);

@@ -29,6 +29,15 @@ public:
     Event<int> OnValueChanged;
 
 private:
+    void OnClick(const Pointer& pointer) override;
+    void OnHidden() override;
+    void BuildList(Node& cover);
+    void AddRow(Node& rows, int index);
+    void CloseList();
+
+    Text& caption_;
+    Look look_;
+    Handle<Node> list_;
     std::vector<std::string> options_;
     int value_ = 0;
 };

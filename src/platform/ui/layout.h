@@ -11,17 +11,26 @@ public:
     virtual Vec2 PreferredSize() = 0;
 };
 
+/// A component that takes part in layout, which runs at the end of each frame in which anything changed.
+class LayoutRule : public Component {
+public:
+    /// Sets sizes and positions; changes nothing when they are right already.
+    virtual void Arrange() = 0;
+
+private:
+    void OnShown() final;
+    void OnHidden() final;
+};
+
 /// Places its node's active children, first child first (left, top), by their unscaled sizes. It takes over their
-/// anchors and anchored positions. Layout runs at the end of each frame in which anything changed.
-class Layout : public Component, public Measurable {
+/// anchors and anchored positions.
+class Layout : public LayoutRule, public Measurable {
 public:
     Insets padding;
     /// Between neighbours, across and down.
     Vec2 spacing{0};
     /// Where the children go when there is room to spare, as one of the `anchor` points.
     Vec2 alignment = anchor::kTopLeft;
-
-    virtual void Arrange() = 0;
 };
 
 class RowLayout : public Layout {
@@ -53,6 +62,10 @@ public:
 
     Vec2 PreferredSize() override;
     void Arrange() override;
+
+private:
+    int ColumnCount() const;
+    Vec2 CellSize() const;
 };
 
 /// A row that goes on in the next line when it is full.
@@ -66,7 +79,7 @@ public:
 class IgnoreLayout : public Component {};
 
 /// Gives its node the preferred size of the text or layout on it, along the chosen axes.
-class FitContent : public Component {
+class FitContent : public LayoutRule {
 public:
     enum class Axes { Width, Height, Both };
     explicit FitContent(Axes fitted) : axes(fitted) {}
@@ -74,10 +87,12 @@ public:
     Axes axes;
     Vec2 minSize{0};
     Vec2 maxSize{1e9f};
+
+    void Arrange() override;
 };
 
 /// Gives its node a shape (width over height).
-class FitAspect : public Component {
+class FitAspect : public LayoutRule {
 public:
     enum class Mode { HeightFromWidth, InsideParent, CoverParent };
     FitAspect(Mode how, float aspect) : mode(how), ratio_(aspect) {}
@@ -86,11 +101,15 @@ public:
     float Ratio() const { return ratio_; }
     void SetRatio(float aspect);
 
+    void Arrange() override;
+
 private:
     float ratio_;
 };
 
 /// Lays out `root` and the active nodes below it now, for a caller that needs the sizes before the frame's end.
 void UpdateLayout(Node& root);
+/// The same for everything that is shown.
+void UpdateShownLayouts();
 
 }  // namespace mosaria

@@ -36,6 +36,8 @@ public:
 class DragListener {
 public:
     virtual ~DragListener() = default;
+    /// While true, a finger that comes down only catches it and presses nothing inside it.
+    virtual bool IsInFlight() const { return false; }
     /// A finger came down that may become a drag.
     virtual void OnDragPossible(const Pointer&) {}
     virtual void OnDragBegin(const Pointer&) {}
@@ -52,11 +54,5 @@ public:
 
 /// No group at or above the node forbids interaction.
 bool IsInteractable(const Node& node);
-
-/// Turns each frame's touches into calls of the listeners above.
-class PointerDispatcher {
-public:
-    void Dispatch(float frameSeconds);
-};
 
 }  // namespace mosaria

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <array>
+#include <optional>
+
 #include "platform/core/event.h"
 #include "platform/ui/pointer.h"
 
@@ -23,6 +26,15 @@ public:
     bool inertia = true;
     /// When false, it stops dead at its ends.
     bool elastic = true;
+    /// How quickly a fling dies away: its speed falls to 1/e in 1/friction seconds.
+    float friction = 2.2f;
+
+    Axis GetAxis() const { return axis_; }
+    float ViewLength() const;
+    /// How far the view has moved from the content's top or left end: from 0 to ScrollRange unless stretched.
+    float Scrolled() const;
+    void SetScrolled(float distance);
+    float ScrollRange() const;
 
     /// Along its axis: 0 at the content's left or bottom end, 1 at its right or top end, beyond them while stretched.
     float NormalizedPosition() const;
@@ -30,26 +42,44 @@ public:
     /// Of the content along the axis, in its parent's units a second; positive is to the right or up.
     float Velocity() const { return velocity_; }
     void StopMovement();
-    bool IsDragging() const { return isDragging_; }
+    bool IsDragging() const { return finger_.has_value(); }
     /// Lets go of the finger that drags it, until that finger presses again.
     void CancelDrag();
 
     /// With the normalised position, at most once a frame, whenever the content has moved or either size has changed.
     Event<float> OnScrolled;
     Event<> OnDragBegan;
+    /// Also when a turn of the wheel has come to rest.
     Event<> OnDragEnded;
 
+    bool IsInFlight() const override;
     void OnDragPossible(const Pointer& pointer) override;
     void OnDragBegin(const Pointer& pointer) override;
     void OnDrag(const Pointer& pointer) override;
     void OnDragEnd(const Pointer& pointer) override;
     bool OnWheel(Vec2 screenPoint, Vec2 notches) override;
 
+protected:
+    void OnLateFrame(float seconds) override;
+    void OnHidden() override;
+
 private:
+    float Along(Vec2 v) const { return axis_ == Axis::Horizontal ? v.x : v.y; }
+    /// 1 when the content moves the positive way as Scrolled grows, else -1.
+    float Forwards() const { return axis_ == Axis::Horizontal ? -1 : 1; }
+    float ToUnits(Vec2 pixels) const;
+    ScrollView* CrossingViewAbove() const;
+    void Coast(float seconds);
+    void FollowWheel(float seconds);
+
     Node* content_;
     Axis axis_;
     float velocity_ = 0;
-    bool isDragging_ = false;
+    float wheelDistanceLeft_ = 0;
+    std::optional<int> finger_;
+    Handle<ScrollView> handedTo_;
+    /// Scrolled, the range and the view's length when OnScrolled was last raised.
+    std::array<float, 3> reported_{};
 };
 
 }  // namespace mosaria

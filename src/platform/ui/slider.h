@@ -16,6 +16,12 @@ public:
     Event<float> OnValueChanged;
 
 private:
+    void OnPointerDown(const Pointer& pointer) override;
+    void OnDrag(const Pointer& pointer) override;
+    void ShowValue();
+
+    Node* fill_;
+    Node* handle_;
     float value_ = 0;
 };
 

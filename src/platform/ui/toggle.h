@@ -20,10 +20,18 @@ public:
     Event<bool> OnValueChanged;
 
 private:
+    void OnClick(const Pointer& pointer) override;
+    void TurnOthersOff(void (Toggle::*set)(bool));
+
+    Handle<ToggleGroup> group_;
     bool isOn_;
 };
 
 /// At most one of its toggles is on, and a click never turns that one off.
-class ToggleGroup : public Component {};
+class ToggleGroup : public Component {
+private:
+    friend class Toggle;
+    std::vector<Handle<Toggle>> toggles_;
+};
 
 }  // namespace mosaria

@@ -26,6 +26,16 @@ public:
     int RowCount() const;
     /// None for a row outside the list.
     std::optional<Place> Locate(int row) const;
+
+private:
+    struct Entry {
+        int childCount = 0;
+        bool isExpanded = true;
+        int headRow = 0;
+
+        int EndRow() const { return headRow + 1 + (isExpanded ? childCount : 0); }
+    };
+    std::vector<Entry> groups_;
 };
 
 }  // namespace mosaria

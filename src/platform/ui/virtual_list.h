@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 
+#include "platform/ui/row_lengths.h"
 #include "platform/ui/scroll_view.h"
 
 namespace mosaria {
@@ -13,7 +14,7 @@ class ListRow : public Component {
 public:
     int Index() const { return index_; }
     /// Its size along the list, plus the gap that follows it.
-    float SizeWithGap() const;
+    float SizeWithGap() const { return GetNode().Size()[axis_ == Axis::Horizontal ? 0 : 1] + gap_; }
     float Gap() const { return gap_; }
 
     /// For the list's owner: these keep their values when the row is used again.
@@ -23,8 +24,10 @@ public:
 
 private:
     friend class VirtualList;
+    int kind_ = 0;
     int index_ = 0;
     float gap_ = 0;
+    Axis axis_ = Axis::Vertical;
 };
 
 /// A list of any length of which only the rows in view exist. It goes on the node of a ScrollView, fills that view's
@@ -38,16 +41,18 @@ public:
     void AddTemplate(std::string name, Template build, float gap = 0);
     /// The view comes to rest with a row at its start: set it before Initialize.
     bool snapsToRows = false;
+    /// Every row is made as long as the view: pages.
+    bool rowsFillView = false;
 
     void Initialize(int count, RowProvider provider);
-    bool IsInitialized() const;
+    bool IsInitialized() const { return provider_ != nullptr; }
     ScrollView& Scroll() const;
 
     /// For the provider: a free row of that template (on a refresh, the one that showed this index), or a new one.
     ListRow& NewRow(std::string_view templateName);
 
-    int Count() const;
-    /// Keeps the position as far as the new count allows.
+    int Count() const { return lengths_.Count(); }
+    /// Keeps the position as far as the new count allows. New rows appear at the next Refresh or the frame's end.
     void SetCount(int count);
     /// Asks the provider again for every row in view.
     void Refresh();
@@ -55,7 +60,7 @@ public:
     void MoveToRow(int index, float offset = 0);
 
     /// In list order.
-    const std::vector<ListRow*>& ShownRows() const;
+    const std::vector<ListRow*>& ShownRows() const { return shown_; }
     /// Null when that index is not in view.
     ListRow* ShownRow(int index) const;
     /// The row's top-left corner from the viewport's top-left corner, y up: y >= 0 once it has reached the top.
@@ -67,6 +72,50 @@ public:
     void SnapToRow(int index);
     void CancelSnap();
     Event<int> OnNearestRowChanged;
+
+private:
+    struct Kind {
+        std::string name;
+        Template build;
+        float gap = 0;
+        std::vector<ListRow*> free;
+    };
+
+    /// A row, and how far after the start of the view it starts.
+    struct Anchor {
+        int index = 0;
+        float offset = 0;
+    };
+
+    void OnCreated() override;
+    void OnFrame(float seconds) override;
+    void OnLateFrame(float seconds) override;
+
+    Anchor CurrentAnchor() const;
+    void Update();
+    void FillAround(Anchor anchor);
+    void ReleaseRowsOutside(Anchor anchor);
+    ListRow* Obtain(int index);
+    ListRow* AskProvider(int index, ListRow* previous);
+    void Release(ListRow& row);
+    void PlaceRow(Node& row, float start) const;
+    void PlaceRows();
+    void ClampToEnds();
+    float RestingPlaceOf(int index) const;
+
+    std::vector<Kind> kinds_;
+    RowProvider provider_;
+    RowLengths lengths_;
+    std::vector<ListRow*> shown_;
+    /// While the provider refills a row: that row.
+    ListRow* reusable_ = nullptr;
+    bool isFilling_ = false;
+    bool needsRefresh_ = false;
+    std::uint64_t filledAt_ = 0;
+
+    std::optional<int> snapTarget_;
+    Vec2 snapVelocity_{0};
+    int nearestRow_ = 0;
 };
 
 }  // namespace mosaria

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "platform/core/maths.h"
+
+struct SDL_Window;
+
+namespace mosaria {
+
+/// A window with an OpenGL ES 3.0 context, which is current for as long as the window exists.
+class GlWindow {
+public:
+    /// Both throw std::runtime_error, with a line for the player, when there is no display or no OpenGL.
+    /// Without a size, the window is a phone's shape that fits the display.
+    static std::unique_ptr<GlWindow> Open(const std::string& title, std::optional<Vec2i> size);
+    /// One that needs no display and is never seen.
+    static std::unique_ptr<GlWindow> OpenOffscreen();
+    ~GlWindow();
+
+    SDL_Window* Native() const { return window_; }
+    Vec2i PixelSize() const;
+
+private:
+    explicit GlWindow(const char* videoDriver);
+    void Create(const std::string& title, Vec2i size, unsigned flags);
+
+    SDL_Window* window_ = nullptr;
+    void* context_ = nullptr;
+};
+
+}  // namespace mosaria

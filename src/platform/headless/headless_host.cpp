@@ -1,0 +1,119 @@
+#include "platform/headless/headless_host.h"
+
+#include <cmath>
+#include <thread>
+
+#include "platform/desktop/gl_window.h"
+#include "platform/device/screen.h"
+#include "platform/device/touches.h"
+#include "platform/headless/recording_audio.h"
+#include "platform/headless/recording_device.h"
+#include "platform/render/renderer.h"
+#include "platform/scene/stage.h"
+
+namespace mosaria {
+namespace {
+
+using namespace std::chrono_literals;
+
+constexpr auto kPollInterval = 100us;
+constexpr double kRestBeforeLifting = 0.4;
+
+int FramesIn(double seconds) {
+    return static_cast<int>(std::lround(seconds / HeadlessHost::kFrameSeconds));
+}
+
+}  // namespace
+
+HeadlessHost::HeadlessHost(const HeadlessOptions& options)
+    : graphics_(GlWindow::OpenOffscreen()),
+      dpi_(options.dpi),
+      patience_(options.patience),
+      clock_(std::make_shared<SteppedClock>(options.now)),
+      device_(std::make_shared<RecordingDevice>(options.locale, options.app.dataFolder)),
+      audio_(std::make_shared<RecordingAudio>()),
+      application_(std::make_unique<Application>(Environment{.app = options.app,
+                                                             .screenSize = options.screenSize,
+                                                             .dpi = dpi_.value_or(DensityFor(options.screenSize)),
+                                                             .seed = options.seed,
+                                                             .clock = clock_,
+                                                             .device = device_,
+                                                             .audio = audio_})) {}
+
+HeadlessHost::~HeadlessHost() = default;
+
+void HeadlessHost::Step(int frames) {
+    for (int i = 0; i < frames; ++i) {
+        clock_->Advance(kFrameSeconds);
+        if (application_->IsPaused()) continue;
+        AwaitBackgroundWork();
+        application_->Step(kFrameSeconds);
+    }
+}
+
+void HeadlessHost::AwaitBackgroundWork() {
+    while (!application_->IsIdle()) {
+        if (waitedForWork_ >= patience_) return;
+        const auto before = std::chrono::steady_clock::now();
+        std::this_thread::sleep_for(kPollInterval);
+        waitedForWork_ += std::chrono::steady_clock::now() - before;
+    }
+    waitedForWork_ = {};
+}
+
+void HeadlessHost::Wait(double seconds) {
+    Step(FramesIn(seconds));
+}
+
+bool HeadlessHost::WaitUntil(const std::function<bool()>& condition, double seconds) {
+    for (int frames = FramesIn(seconds); frames > 0 && !condition(); --frames) Step();
+    return condition();
+}
+
+void HeadlessHost::Press(Vec2 position, int finger) {
+    Touches::Current().Press(finger, position);
+    Step();
+}
+
+void HeadlessHost::Move(Vec2 position, int finger) {
+    Touches::Current().Move(finger, position);
+    Step();
+}
+
+void HeadlessHost::Release(Vec2 position, int finger) {
+    Touches::Current().Release(finger, position);
+    Step();
+}
+
+void HeadlessHost::Slide(Vec2 from, Vec2 to, double seconds, int finger) {
+    const int frames = std::max(FramesIn(seconds), 1);
+    for (int i = 1; i <= frames; ++i) Move(Lerp(from, to, static_cast<float>(i) / frames), finger);
+}
+
+void HeadlessHost::Tap(Vec2 position) {
+    Press(position);
+    Release(position);
+}
+
+void HeadlessHost::Drag(Vec2 from, Vec2 to, double seconds) {
+    Press(from);
+    Slide(from, to, seconds);
+    Wait(kRestBeforeLifting);
+    Release(to);
+}
+
+void HeadlessHost::Fling(Vec2 from, Vec2 to, double seconds) {
+    Press(from);
+    Slide(from, to, seconds);
+    Release(to);
+}
+
+void HeadlessHost::Resize(Vec2i screenSize) {
+    Screen::Current().Change(screenSize, dpi_.value_or(DensityFor(screenSize)));
+}
+
+Bitmap HeadlessHost::Screenshot() {
+    return Renderer::Current().Capture(Stage::Current().Root());
+}
+
+}  // namespace mosaria
