@@ -4,6 +4,7 @@
 #include <concepts>
 #include <limits>
 #include <map>
+#include <memory>
 #include <optional>
 #include <string>
 #include <utility>
@@ -27,8 +28,9 @@
 //     };
 //
 // A field is a bool, integer, enumeration (as its number), float, string, Vec2, Vec2i, JsonAny or record, or a vector,
-// optional or string-keyed map of such. Reading skips unknown keys and leaves a field alone when its key is missing.
-// Null empties a field, except a plain number or bool, where it is a failure like any value that does not fit.
+// optional, shared_ptr or string-keyed map of such. Reading skips unknown keys and leaves a field alone when its key
+// is missing. Null empties a field, except a plain number or bool, where it is a failure like any value that does not
+// fit.
 
 namespace mosaria {
 
@@ -85,6 +87,10 @@ public:
     }
     template <class T>
     void Write(const std::optional<T>& value) {
+        value ? Write(*value) : text_.Null();
+    }
+    template <class T>
+    void Write(const std::shared_ptr<T>& value) {
         value ? Write(*value) : text_.Null();
     }
     template <class T>
@@ -159,6 +165,10 @@ public:
     template <class T>
     void Read(std::optional<T>& value) const {
         json_.IsNull() ? value.reset() : Read(value.emplace());
+    }
+    template <class T>
+    void Read(std::shared_ptr<T>& value) const {
+        json_.IsNull() ? value.reset() : Read(*(value = std::make_shared<T>()));
     }
     template <class T>
     void Read(std::vector<T>& values) const {
