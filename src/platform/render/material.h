@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/render/texture.h"
 
@@ -36,17 +37,29 @@ public:
 
     /// 0 and null when never set.
     float GetFloat(std::string_view uniform) const;
+    Vec4 GetVector(std::string_view uniform) const;
     TexturePtr GetTexture(std::string_view uniform) const;
 
     void SetFloat(std::string_view uniform, float value);
     void SetVector(std::string_view uniform, Vec4 value);
+    /// The shader gets it as it is, with straight alpha.
     void SetColor(std::string_view uniform, Color value);
     void SetTexture(std::string_view uniform, TexturePtr texture);
 
     std::string name;
 
 private:
+    struct Value {
+        std::string uniform;
+        Vec4 numbers{0};
+        TexturePtr texture;
+    };
+
+    const Value* Find(std::string_view uniform) const;
+    Value& FindOrAdd(std::string_view uniform);
+
     ShaderPtr shader_;
+    std::vector<Value> values_;
 };
 
 }  // namespace mosaria

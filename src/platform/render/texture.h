@@ -18,6 +18,7 @@ struct TextureOptions {
     bool repeat = false;
 };
 
+class Gpu;
 class Texture;
 /// Textures are shared: one stays valid until its last user lets go.
 using TexturePtr = std::shared_ptr<Texture>;
@@ -30,17 +31,31 @@ public:
     static TexturePtr Target(Vec2i size, PixelFormat format);
     static int MaxSide();
     ~Texture();
+    Texture(const Texture&) = delete;
+    Texture& operator=(const Texture&) = delete;
 
     Vec2i Size() const { return size_; }
     PixelFormat Format() const { return format_; }
+    /// Known to have no transparent pixel.
+    bool IsOpaque() const { return isOpaque_; }
     /// Builds the smaller levels from what it holds now, and uses them from here on.
     void GenerateMipmaps();
 
     std::string name;
 
 private:
+    friend class Gpu;
+    friend struct Texels;
+
+    Texture(Vec2i size, PixelFormat format, const void* pixels);
+    /// 0 once the run that made it has ended.
+    unsigned Id() const { return gpu_.expired() ? 0 : id_; }
+
+    std::weak_ptr<Gpu> gpu_;
+    unsigned id_ = 0;
     Vec2i size_{0};
     PixelFormat format_ = PixelFormat::RGBA8;
+    bool isOpaque_ = false;
 };
 
 /// A picture among the resources, named after its path; shared while anyone holds it. Null when there is none.

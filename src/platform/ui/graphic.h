@@ -31,6 +31,11 @@ protected:
     Color color_;
 
 private:
+    friend class Painter;
+
+    /// How it was last painted, which tells whether it is being scaled.
+    Vec2 paintedScale_{0};
+    std::uint64_t paintedFrame_ = 0;
     MaterialPtr material_;
     bool isHitTarget_ = false;
 };

@@ -1,9 +1,12 @@
 #pragma once
 
+#include "platform/render/raster.h"
 #include "platform/render/sprite.h"
 #include "platform/ui/graphic.h"
 
 namespace mosaria {
+
+struct Shape;
 
 /// A corner radius that makes a pill or a circle of any rectangle.
 inline constexpr float kFullyRounded = 1e6f;
@@ -40,12 +43,21 @@ public:
 
 protected:
     /// For a subclass with a shape of its own: fill the empty `mesh` in the node's space and return true. It is then
-    /// drawn with the sprite's texture in place of the usual shape.
+    /// drawn with the sprite's texture in place of the usual shape. A corner radius still smooths its corners.
     virtual bool BuildCustomMesh(Mesh& /*mesh*/) { return false; }
 
 private:
+    Shape FittedShape() const;
+    const Texture* SpriteTexture(Painter& painter, const Shape& shape);
+
     SpritePtr sprite_;
+    Raster raster_;
+    Fit fit_ = Fit::Stretch;
+    Color top_;
+    Color bottom_;
     float cornerRadius_ = 0;
+    float outline_ = 0;
+    float softness_ = 0;
     float fill_ = 1;
 };
 
@@ -67,6 +79,8 @@ public:
 private:
     TexturePtr texture_;
     Rect uvRect_ = Rect::Unit();
+    float cornerRadius_ = 0;
+    bool cover_ = false;
 };
 
 }  // namespace mosaria

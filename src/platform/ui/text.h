@@ -1,13 +1,14 @@
 #pragma once
 
+#include <optional>
 #include <string>
 
+#include "platform/render/raster.h"
+#include "platform/render/typesetter.h"
 #include "platform/ui/graphic.h"
 #include "platform/ui/layout.h"
 
 namespace mosaria {
-
-enum class FontWeight { Regular, Bold };
 
 struct TextStyle {
     /// The em size in the node's units.
@@ -43,9 +44,29 @@ public:
     void Paint(Painter& painter) override;
 
 private:
+    /// The lines and the em size that were chosen for a rectangle.
+    struct Fitted {
+        Vec2 room{0};
+        TextBlockPtr block;
+        float size = 0;
+    };
+    struct Measured {
+        float width = 0;
+        Vec2 size{0};
+    };
+
+    void Invalidate();
+    void FollowLanguage();
+    TextBlockPtr Typeset(const LineRules& rules) const;
+    Fitted FitInto(Vec2 room) const;
+
     std::string text_;
     std::string font_;
     TextStyle style_;
+    int languageRevision_ = 0;
+    std::optional<Measured> measured_;
+    Fitted fitted_;
+    Raster raster_;
 };
 
 /// The language (such as "ja" or "zh-TW") that picks among fonts and letter forms for all text.

@@ -1,0 +1,131 @@
+#include "platform/render/texture.h"
+
+#include <cstring>
+#include <map>
+
+#include <GLES3/gl3.h>
+
+#include "platform/core/changes.h"
+#include "platform/core/jobs.h"
+#include "platform/core/log.h"
+#include "platform/core/run_state.h"
+#include "platform/io/resources.h"
+#include "platform/render/gpu.h"
+
+namespace mosaria {
+
+/// A picture as GL wants it: premultiplied, bottom row first. It can be made on any thread.
+struct Texels {
+    explicit Texels(const Bitmap& bitmap) : size(bitmap.size), bytes(bitmap.pixels.size()) {
+        const std::size_t rowBytes = std::size_t{4} * size.x;
+        for (int y = 0; y < size.y; ++y)
+            std::memcpy(&bytes[y * rowBytes], &bitmap.pixels[(size.y - 1 - y) * rowBytes], rowBytes);
+        for (std::uint8_t *pixel = bytes.data(), *end = pixel + bytes.size(); pixel != end; pixel += 4) {
+            const int alpha = pixel[3];
+            if (alpha == 255) continue;
+            isOpaque = false;
+            for (int channel = 0; channel < 3; ++channel) pixel[channel] = (pixel[channel] * alpha + 127) / 255;
+        }
+    }
+
+    TexturePtr Upload(TextureOptions options) const {
+        TexturePtr texture(new Texture(size, PixelFormat::RGBA8, bytes.data()));
+        texture->isOpaque_ = isOpaque;
+        if (options.repeat) {
+            glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_REPEAT);
+            glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_REPEAT);
+        }
+        if (options.mipmaps) texture->GenerateMipmaps();
+        return texture;
+    }
+
+    Vec2i size;
+    std::vector<std::uint8_t> bytes;
+    bool isOpaque = true;
+};
+
+namespace {
+
+struct LoadedTextures {
+    std::map<std::tuple<std::string, bool, bool>, std::weak_ptr<Texture>> byPathAndOptions;
+};
+
+std::pair<GLint, GLenum> StorageAndLayout(PixelFormat format) {
+    if (format == PixelFormat::R8) return {GL_R8, GL_RED};
+    if (format == PixelFormat::RG8) return {GL_RG8, GL_RG};
+    return {GL_RGBA8, GL_RGBA};
+}
+
+}  // namespace
+
+Texture::Texture(Vec2i size, PixelFormat format, const void* pixels)
+    : gpu_(Gpu::Current().weak_from_this()), id_(Gpu::Current().CreateTexture()), size_(size), format_(format) {
+    const auto [storage, layout] = StorageAndLayout(format);
+    glBindTexture(GL_TEXTURE_2D, id_);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    glTexImage2D(GL_TEXTURE_2D, 0, storage, size.x, size.y, 0, layout, GL_UNSIGNED_BYTE, pixels);
+}
+
+Texture::~Texture() {
+    if (const auto gpu = gpu_.lock()) gpu->DeleteTexture(id_);
+}
+
+TexturePtr Texture::FromBitmap(const Bitmap& bitmap, TextureOptions options) {
+    if (bitmap.pixels.empty()) return FromBitmap(Bitmap::Filled({1, 1}, Color::Clear()));
+    const int longerSide = std::max(bitmap.size.x, bitmap.size.y);
+    if (longerSide <= MaxSide()) return Texels(bitmap).Upload(options);
+    return Texels(Resized(bitmap, glm::max(bitmap.size * MaxSide() / longerSide, 1))).Upload(options);
+}
+
+TexturePtr Texture::Target(Vec2i size, PixelFormat format) {
+    return TexturePtr(new Texture(glm::clamp(size, 1, MaxSide()), format, nullptr));
+}
+
+int Texture::MaxSide() {
+    GLint side = 0;
+    glGetIntegerv(GL_MAX_TEXTURE_SIZE, &side);
+    return side;
+}
+
+void Texture::GenerateMipmaps() {
+    if (!Id()) return;
+    glBindTexture(GL_TEXTURE_2D, id_);
+    glGenerateMipmap(GL_TEXTURE_2D);
+    // Blending two levels would double the cost of every sample on a software rasteriser.
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_NEAREST);
+    MarkChanged();
+}
+
+TexturePtr LoadTexture(std::string_view path, TextureOptions options) {
+    auto& shared = PerRun<LoadedTextures>().byPathAndOptions[{std::string(path), options.mipmaps, options.repeat}];
+    if (TexturePtr texture = shared.lock()) return texture;
+
+    const Result<std::string> bytes = ReadResource(path);
+    const Result<Bitmap> bitmap = bytes ? DecodeImage(*bytes) : bytes.Error();
+    if (!bitmap) {
+        LogWarning("No picture {}: {}", path, bitmap.Error().message);
+        return nullptr;
+    }
+    TexturePtr texture = Texture::FromBitmap(*bitmap, options);
+    texture->name = path;
+    shared = texture;
+    return texture;
+}
+
+Task<TexturePtr> DecodeTexture(std::string bytes, TextureOptions options) {
+    constexpr int kLargestUsefulSide = 8192;
+    const int maxSide = std::min(Texture::MaxSide(), kLargestUsefulSide);
+    auto decoding = RunOnWorker([bytes = std::move(bytes), maxSide]() -> Result<Texels> {
+        const Result<Bitmap> bitmap = DecodeImage(bytes, maxSide);
+        if (!bitmap) return bitmap.Error();
+        return Texels(*bitmap);
+    });
+    const Result<Texels> texels = co_await decoding;
+    if (texels) co_return texels->Upload(options);
+    LogWarning("A picture does not decode: {}", texels.Error().message);
+    co_return nullptr;
+}
+
+}  // namespace mosaria
