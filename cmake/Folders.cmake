@@ -21,6 +21,7 @@ function(mosaria_folder name)
     COMMENT "Checking what ${name} includes"
     VERBATIM)
 
+  list(FILTER files EXCLUDE REGEX "/main\\.cpp$")
   add_library(${name} STATIC ${files} ${stamp} ${PROJECT_BINARY_DIR}/pch.cpp)
   target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR}/src)
   list(REVERSE ARG_USES)
