@@ -41,7 +41,11 @@ void ScrollingFrame(benchmark::State& state) {
         if (state.range(1)) Renderer::Current().DrawOffscreen(Stage::Current().Root());
     }
 }
-BENCHMARK(ScrollingFrame)->ArgNames({"rows", "drawn"})->ArgsProduct({{100, 10'000}, {0, 1}})->UseRealTime()->Unit(benchmark::kMicrosecond);
+BENCHMARK(ScrollingFrame)
+    ->ArgNames({"rows", "drawn"})
+    ->ArgsProduct({{100, 10'000}, {0, 1}})
+    ->UseRealTime()
+    ->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 }  // namespace mosaria

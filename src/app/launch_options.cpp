@@ -17,8 +17,10 @@ constexpr int kBadOptionExit = 2;
 Vec2i ParseSize(const std::string& text) {
     Vec2i size;
     char rest = 0;
-    if (std::sscanf(text.c_str(), "%5dx%5d%c", &size.x, &size.y, &rest) != 2 || glm::clamp(size, kSmallestSide, kLargestSide) != size)
-        throw CLI::ValidationError("--size", fmt::format("expected WxH, each from {} to {}", kSmallestSide, kLargestSide));
+    if (std::sscanf(text.c_str(), "%5dx%5d%c", &size.x, &size.y, &rest) != 2 ||
+        glm::clamp(size, kSmallestSide, kLargestSide) != size)
+        throw CLI::ValidationError("--size",
+                                   fmt::format("expected WxH, each from {} to {}", kSmallestSide, kLargestSide));
     return size;
 }
 
@@ -38,16 +40,19 @@ AppInfo LaunchOptions::App() const {
 }
 
 void DeclareOptions(CLI::App& commandLine, LaunchOptions& options) {
-    const auto add = [&](const char* name, const char* value, const char* help, std::function<void(const std::string&)> take) {
+    const auto add = [&](const char* name, const char* value, const char* help,
+                         std::function<void(const std::string&)> take) {
         return commandLine.add_option_function<std::string>(name, std::move(take), help)->option_text(value);
     };
     commandLine.set_version_flag("--version", "Mosaria " MOSARIA_VERSION);
-    add("--data-dir", "DIR", "Where saves, settings and caches are kept", [&](const auto& text) { options.dataFolder = text; });
+    add("--data-dir", "DIR", "Where saves, settings and caches are kept",
+        [&](const auto& text) { options.dataFolder = text; });
     add("--content-url", "URL", "A content server to use in place of the built-in one",
         [&](const auto& text) { options.contentUrl = ParseContentUrl(text); });
     add("--size", "WxH", "The window's size in pixels", [&](const auto& text) { options.size = ParseSize(text); });
-    add("--dpi", "N", "The screen density to report, in dots per inch", [&](const auto& text) { options.dpi = std::stof(text); })
-        ->check(CLI::Range(0.0, 10000.0));
+    add("--dpi", "N", "The screen density to report, in dots per inch", [&](const auto& text) {
+        options.dpi = std::stof(text);
+    })->check(CLI::Range(0.0, 10000.0));
     add("--front-end", "NAME", "\"stock\" for the engine's own menus, over the built-in pictures",
         [&](const auto& text) { options.frontEnd = text == "stock" ? FrontEnd::Stock : FrontEnd::Live; })
         ->check(CLI::IsMember({"live", "stock"}));

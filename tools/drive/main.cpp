@@ -11,7 +11,8 @@ int main(int argc, char** argv) {
     using namespace mosaria;
     using std::chrono::seconds;
 
-    CLI::App commandLine("Plays Mosaria without a display: one command a line in, one line of JSON out", "mosaria-drive");
+    CLI::App commandLine("Plays Mosaria without a display: one command a line in, one line of JSON out",
+                         "mosaria-drive");
     LaunchOptions options;
     HeadlessOptions headless{.locale = SystemLocale()};
     std::int64_t now = std::chrono::floor<seconds>(SystemClock().Now()).time_since_epoch().count();

@@ -44,13 +44,14 @@ void SetIcon(SDL_Window* window, std::string_view resource) {
 DesktopHost::DesktopHost(const DesktopOptions& options)
     : window_(GlWindow::Open(options.title, options.windowSize)),
       dpi_(options.dpi),
-      application_(std::make_unique<Application>(Environment{.app = options.app,
-                                                             .screenSize = window_->PixelSize(),
-                                                             .dpi = dpi_.value_or(DensityFor(window_->PixelSize())),
-                                                             .seed = std::random_device()(),
-                                                             .clock = std::make_shared<SystemClock>(),
-                                                             .device = std::make_shared<DesktopDevice>(options.picturesFolder),
-                                                             .audio = std::make_shared<Speakers>()})) {
+      application_(
+          std::make_unique<Application>(Environment{.app = options.app,
+                                                    .screenSize = window_->PixelSize(),
+                                                    .dpi = dpi_.value_or(DensityFor(window_->PixelSize())),
+                                                    .seed = std::random_device()(),
+                                                    .clock = std::make_shared<SystemClock>(),
+                                                    .device = std::make_shared<DesktopDevice>(options.picturesFolder),
+                                                    .audio = std::make_shared<Speakers>()})) {
     SetIcon(window_->Native(), options.icon);
     SDL_GL_SetSwapInterval(1);
 }
@@ -102,17 +103,20 @@ void DesktopHost::Handle(const SDL_Event& event) {
             HandleWindow(event.window);
             break;
         case SDL_MOUSEBUTTONDOWN:
-            if (event.button.button == SDL_BUTTON_LEFT) touches.Press(kMouseFinger, ToScreen(event.button.x, event.button.y));
+            if (event.button.button == SDL_BUTTON_LEFT)
+                touches.Press(kMouseFinger, ToScreen(event.button.x, event.button.y));
             break;
         case SDL_MOUSEMOTION:
             if (!(event.motion.state & SDL_BUTTON_LMASK)) return;
             touches.Move(kMouseFinger, ToScreen(event.motion.x, event.motion.y));
             break;
         case SDL_MOUSEBUTTONUP:
-            if (event.button.button == SDL_BUTTON_LEFT) touches.Release(kMouseFinger, ToScreen(event.button.x, event.button.y));
+            if (event.button.button == SDL_BUTTON_LEFT)
+                touches.Release(kMouseFinger, ToScreen(event.button.x, event.button.y));
             break;
         case SDL_MOUSEWHEEL:
-            touches.TurnWheel({ToScreen(event.wheel.mouseX, event.wheel.mouseY), {event.wheel.preciseX, event.wheel.preciseY}});
+            touches.TurnWheel(
+                {ToScreen(event.wheel.mouseX, event.wheel.mouseY), {event.wheel.preciseX, event.wheel.preciseY}});
             break;
         case SDL_FINGERDOWN:
         case SDL_FINGERMOTION:

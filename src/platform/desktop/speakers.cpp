@@ -27,7 +27,8 @@ int ToMixerVolume(float volume) {
 }  // namespace
 
 Speakers::Speakers() {
-    isOpen_ = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0 && Mix_OpenAudio(kSampleRate, AUDIO_S16SYS, kStereo, kBufferSamples) == 0;
+    isOpen_ = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0 &&
+              Mix_OpenAudio(kSampleRate, AUDIO_S16SYS, kStereo, kBufferSamples) == 0;
     if (isOpen_)
         voices_.resize(Mix_AllocateChannels(kChannels));
     else

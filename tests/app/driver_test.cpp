@@ -1,0 +1,90 @@
+#include "drive/driver.h"
+
+#include <CLI/CLI.hpp>
+#include <nlohmann/json.hpp>
+
+#include "app/launch_options.h"
+#include "platform/io/files.h"
+#include "platform/io/folder_lock.h"
+#include "platform/ui/button.h"
+#include "platform/ui/text.h"
+#include "support/test_app.h"
+
+namespace mosaria {
+namespace {
+
+using Json = nlohmann::json;
+
+struct DriverTest : testing::Test {
+    Json Ask(const std::string& line) { return Json::parse(driver.Execute(line)); }
+
+    TestApp app{{.screenSize = {1179, 2556}}};
+    Driver driver{app.Host()};
+};
+
+TEST_F(DriverTest, ListsWhatIsVisibleAndTapsItFromTheTopLeft) {
+    int clicks = 0;
+    Node& canvas = app.AddCanvas();
+    Node& button = canvas.AddChild("Button").Place(anchor::kTopLeft, {10, -20}, {300, 120});
+    button.Add<Button>().OnClicked.Subscribe(button, [&] { ++clicks; });
+    button.AddChild("Label").Fill().Add<Text>("Play");
+    canvas.AddChild("Hidden").SetActive(false).Add<Text>("Secret");
+
+    EXPECT_EQ(Ask("nodes")["nodes"].back(), Json::parse(R"({"path": "Canvas/Button/Label", "components": ["Text"],
+        "text": "Play", "rect": [10, 20, 300, 120], "reachable": true})"));
+    EXPECT_EQ(Ask("tap 160 80"), Json({{"ok", true}}));
+    EXPECT_EQ(clicks, 1);
+
+    canvas.AddChild("Cover").Fill().Add<HitArea>();
+    EXPECT_EQ(Ask("nodes")["nodes"][2]["reachable"], false);
+}
+
+TEST_F(DriverTest, MovesTheClocksAndWritesScreenshots) {
+    Ask("wait 2");
+    Ask("skip 3600");
+    EXPECT_EQ(Now() - kTestStart, std::chrono::seconds(3602));
+    EXPECT_NEAR(RunSeconds(), 2, 1e-3);
+
+    Ask("shot " + (app.Folder() / "a shot.png").string());
+    EXPECT_EQ(DecodeImage(*ReadFile(app.Folder() / "a shot.png"))->size, Vec2i(1179, 2556));
+}
+
+TEST_F(DriverTest, AnswersABadCommandWithAnError) {
+    for (const char* line :
+         {"", "fly", "tap 1", "wait soon", "wait -1", "touch 1 wiggle 2 3", "shot /dev/null/x.png", "\xff"}) {
+        const Json answer = Ask(line);
+        EXPECT_EQ(answer["ok"], false) << line;
+        EXPECT_TRUE(answer.contains("error")) << line;
+    }
+}
+
+TEST(Launch, BadOptionsAreRefused) {
+    const auto accepts = [](const std::string& arguments) {
+        CLI::App commandLine;
+        LaunchOptions options;
+        DeclareOptions(commandLine, options);
+        try {
+            commandLine.parse(arguments);
+            return true;
+        } catch (const CLI::ParseError&) {
+            return false;
+        }
+    };
+    EXPECT_TRUE(accepts("--size 900x1200 --dpi 264.5 --front-end stock --content-url https://example.org/"));
+    for (const char* bad : {"--size 900", "--size 0x0", "--size 900x1200x3", "--dpi high", "--dpi -1",
+                            "--front-end fancy", "--content-url file:///etc", "--frobnicate"})
+        EXPECT_FALSE(accepts(bad)) << bad;
+}
+
+TEST(Launch, ADataFolderServesOneCopyAtATime) {
+    const TempFolder folder;
+    {
+        const FolderLock first(folder.Path() / "new");
+        EXPECT_THROW(FolderLock(folder.Path() / "new"), std::runtime_error);
+    }
+    EXPECT_NO_THROW(FolderLock(folder.Path() / "new"));
+    EXPECT_THROW(FolderLock("/dev/null/data"), std::runtime_error);
+}
+
+}  // namespace
+}  // namespace mosaria
