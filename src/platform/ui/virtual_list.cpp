@@ -190,6 +190,7 @@ void VirtualList::FillAround(Anchor anchor) {
         edge -= row->SizeWithGap();
     }
 
+    for (const ListRow* row : shown_) lengths_.Measure(row->index_, row->SizeWithGap());
     PlaceRows();
     const float scrolled = lengths_.Start(std::min(anchor.index, Count())) - anchor.offset;
     if (std::abs(scrolled - Scroll().Scrolled()) > kTolerance / 2) Scroll().SetScrolled(scrolled);
@@ -212,9 +213,7 @@ void VirtualList::ReleaseRowsOutside(Anchor anchor) {
 ListRow* VirtualList::Obtain(int index) {
     ListRow* row = ShownRow(index);
     if (!row) row = AskProvider(index, nullptr);
-    if (!row) return nullptr;
-    if (rowsFillView) PlaceRow(row->GetNode(), lengths_.Start(index));
-    lengths_.Measure(index, row->SizeWithGap());
+    if (row && rowsFillView) PlaceRow(row->GetNode(), lengths_.Start(index));
     return row;
 }
 
