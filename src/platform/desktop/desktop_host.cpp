@@ -79,9 +79,10 @@ void DesktopHost::Run() {
 
 void DesktopHost::DrawIfChanged() {
     if (drawnAt_ == ChangeCount()) return;
+    // Before drawing, which asks for one more frame after something was scaled.
+    drawnAt_ = ChangeCount();
     Renderer::Current().DrawToWindow(Stage::Current().Root());
     SDL_GL_SwapWindow(window_->Native());
-    drawnAt_ = ChangeCount();
     lastActivity_ = Clock::now();
 }
 

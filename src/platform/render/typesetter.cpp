@@ -31,7 +31,7 @@ ScriptMetrics MetricsFor(const char* text) {
     for (; *text; text = g_utf8_next_char(text)) {
         switch (g_unichar_get_script(g_utf8_get_char(text))) {
             case G_UNICODE_SCRIPT_ARABIC:
-                return {1.55f, 0.27f};
+                return {1.55f, 0.3f};
             case G_UNICODE_SCRIPT_THAI:
             case G_UNICODE_SCRIPT_DEVANAGARI:
             case G_UNICODE_SCRIPT_BENGALI:
