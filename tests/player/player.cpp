@@ -46,7 +46,9 @@ Player::Player(PlayerOptions options) : options_(std::move(options)), app_(Devic
 void Player::Start() {
     if (options_.beforeStart) options_.beforeStart();
     StartGame(options_.launch);
-    const auto hasArrived = [] { return !Stage::Current().SceneName().empty() && Stage::Current().SceneName() != "Splash"; };
+    const auto hasArrived = [] {
+        return !Stage::Current().SceneName().empty() && Stage::Current().SceneName() != "Splash";
+    };
     const char* answer = options_.acceptsAds ? "Accept" : "Decline";
     WaitUntil("the first menu", [&] {
         if (const auto button = Find(answer)) Tap(*button->node);
@@ -104,7 +106,8 @@ Player& Player::TapWhenStill(std::string_view what, const std::function<bool(con
     constexpr float kStillPixels = 2;
     std::optional<Vec2> seenAt;
     WaitUntil(fmt::format("{} to be within reach", what), [&] {
-        const auto target = FrontMost([&](const VisibleNode& visible) { return matches(visible) && visible.IsReachable(); });
+        const auto target =
+            FrontMost([&](const VisibleNode& visible) { return matches(visible) && visible.IsReachable(); });
         const auto before = std::exchange(seenAt, target ? std::optional(target->rect.Center()) : std::nullopt);
         return seenAt && before && glm::distance(*seenAt, *before) < kStillPixels;
     });

@@ -35,8 +35,8 @@ Node& TestApp::AddCanvas(const Template& build) {
     return canvas.Build(build);
 }
 
-void TestApp::Restart(const std::function<void()>& whileStopped) {
-    options_.now = host_->Clock().Now();
+void TestApp::Restart(const std::function<void()>& whileStopped, std::chrono::seconds absence) {
+    options_.now = host_->Clock().Now() + absence;
     host_.reset();
     if (whileStopped) whileStopped();
     host_.emplace(options_);

@@ -44,8 +44,8 @@ public:
     Node& AddCanvas(const Template& build = [](Node&) {});
     void Tap(const Node& node) { host_->Tap(ScreenCenter(node)); }
 
-    /// Quits in order, runs `whileStopped`, and starts again on the same folder with the clock where it was.
-    void Restart(const std::function<void()>& whileStopped = {});
+    /// Quits in order, runs `whileStopped`, and starts again on the same folder after `absence`.
+    void Restart(const std::function<void()>& whileStopped = {}, std::chrono::seconds absence = {});
 
     /// Steps until `task` has ended and gives its result; throws when it has not after a minute on the stepped clock.
     template <class T>

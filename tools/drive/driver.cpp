@@ -98,8 +98,7 @@ void Driver::Run(const std::string& command, Arguments& arguments, Answer& answe
     } else if (command == "shot") {
         Shot(arguments.Rest("a file name"));
     } else if (command == "pause" || command == "resume") {
-        host_.App().SetFocused(command == "resume");
-        host_.App().SetPaused(command == "pause");
+        host_.SendToBackground(command == "pause");
     } else if (command == "skip") {
         host_.Clock().Advance(arguments.Seconds(kLongestSkip));
     } else if (command == "quit") {

@@ -108,6 +108,11 @@ void HeadlessHost::Fling(Vec2 from, Vec2 to, double seconds) {
     Release(to);
 }
 
+void HeadlessHost::SendToBackground(bool background) {
+    application_->SetFocused(!background);
+    application_->SetPaused(background);
+}
+
 void HeadlessHost::Resize(Vec2i screenSize) {
     Screen::Current().Change(screenSize, dpi_.value_or(DensityFor(screenSize)));
 }

@@ -60,6 +60,8 @@ public:
     /// Lifts at full speed.
     void Fling(Vec2 from, Vec2 to, double seconds);
 
+    /// As minimising and restoring a window does: focus and pause together.
+    void SendToBackground(bool background);
     void Resize(Vec2i screenSize);
     Bitmap Screenshot();
 

@@ -37,7 +37,8 @@ void AddShapes(Node& page) {
     shape(36).SetSoftness(20);
     shape(36).SetGradient(Color::White(), Color::Black());
     shape(36).SetFill(0.6f);
-    auto& picture = grid.AddChild("Picture").Add<RawImage>(Texture::FromBitmap(Bitmap::Filled({2, 2}, Color::Rgb(0xF5A623))));
+    auto& picture =
+        grid.AddChild("Picture").Add<RawImage>(Texture::FromBitmap(Bitmap::Filled({2, 2}, Color::Rgb(0xF5A623))));
     picture.SetCornerRadius(36);
     picture.GetNode().SetRotation(10);
 }
@@ -51,7 +52,8 @@ void AddControls(Node& page) {
     AddPill(toggles, "On", kAccent, Color::White()).Add<Toggle>(true).SetGroup(&group);
     AddPill(toggles, "Off", kTrack, Color::Black()).Add<Toggle>().SetGroup(&group);
     Node& choice = AddPill(toggles, "Dropdown", Color::White(), Color::Black());
-    choice.Add<Dropdown>(*choice.FindBelow<Text>(), Dropdown::Look{}).SetOptions({std::begin(kScripts), std::end(kScripts)});
+    choice.Add<Dropdown>(*choice.FindBelow<Text>(), Dropdown::Look{})
+        .SetOptions({std::begin(kScripts), std::end(kScripts)});
 
     Node& track = page.AddChild("Slider").SetHeight(30);
     track.Add<Image>(kTrack, kFullyRounded);
@@ -67,13 +69,19 @@ void AddList(Node& page) {
     view.Add<Clip>();
     view.Add<ScrollView>(view.AddChild("Content"), Axis::Vertical);
     auto& list = view.Add<VirtualList>();
-    list.AddTemplate("Row", [](Node& row) {
-        row.SetHeight(200).Add<Image>(Color::White(), 36);
-        row.AddChild("Text").Fill(Insets::All(30)).Add<Text>("", TextStyle{.alignment = anchor::kLeft, .wrap = true});
-    }, 30);
+    list.AddTemplate(
+        "Row",
+        [](Node& row) {
+            row.SetHeight(200).Add<Image>(Color::White(), 36);
+            row.AddChild("Text")
+                .Fill(Insets::All(30))
+                .Add<Text>("", TextStyle{.alignment = anchor::kLeft, .wrap = true});
+        },
+        30);
     list.Initialize(1000, [](VirtualList& rows, int index) {
         ListRow& row = rows.NewRow("Row");
-        row.GetNode().FindBelow<Text>()->SetText(fmt::format("{0} {0} {0} {0} {0}", kScripts[index % std::size(kScripts)]));
+        row.GetNode().FindBelow<Text>()->SetText(
+            fmt::format("{0} {0} {0} {0} {0}", kScripts[index % std::size(kScripts)]));
         return &row;
     });
 }
