@@ -1,7 +1,7 @@
 #include "content_host/content_host.h"
 
-#include <future>
 #include <set>
+#include <thread>
 
 #include <arpa/inet.h>
 #include <gmock/gmock.h>
@@ -11,6 +11,7 @@
 #include "model/api_path.h"
 #include "model/journey_records.h"
 #include "platform/io/bitmap.h"
+#include "platform/io/http.h"
 #include "platform/io/json.h"
 #include "platform/io/resources.h"
 
@@ -226,13 +227,18 @@ TEST_F(ContentHostTest, PicturesComeInTheSizeAskedFor) {
     for (const auto& [path, size] : cases) EXPECT_EQ(SizeOf(origin + path), size) << path;
 }
 
-TEST_F(ContentHostTest, AWholeFeedOfThumbnailsIsServedAtOnce) {
-    std::vector<std::future<Vec2i>> sizes;
-    for (auto row : Pictures(kForYou)) {
-        row.Url.insert(row.Url.rfind('.'), "_512x512");
-        sizes.push_back(std::async(std::launch::async, [this, url = row.Url] { return SizeOf(url); }));
+TEST_F(ContentHostTest, TheGamesClientGetsAWholeFeedOfThumbnailsAtOnce) {
+    HttpClient client;
+    client.RouteToLoopback(std::string(kContentHostName), host.Port());
+    std::vector<Future<Result<std::string>>> downloads;
+    for (auto row : Pictures(kForYou))
+        downloads.push_back(client.Send({row.Url.insert(row.Url.rfind('.'), "_512x512")}));
+    for (auto& download : downloads) {
+        while (!download.IsReady()) std::this_thread::sleep_for(1ms);
+        const auto bytes = download.Take();
+        ASSERT_TRUE(bytes) << bytes.Error().message;
+        EXPECT_EQ(DecodeImage(*bytes)->size, Vec2i(512));
     }
-    for (auto& size : sizes) EXPECT_EQ(size.get(), Vec2i(512));
 }
 
 TEST_F(ContentHostTest, ServesNothingOutsideTheCatalogueAndRefusesNonsense) {
