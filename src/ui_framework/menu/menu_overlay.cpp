@@ -88,6 +88,13 @@ MenuController* MenuOverlay::GetMenuController() const {
     return GetNode().FindAbove<MenuController>();
 }
 
+void MenuOverlay::BringToFront() {
+    GetNode().MoveToLast();
+    const std::vector<Node*> siblings = GetNode().Parent()->Children();
+    for (Node* sibling : siblings)
+        if (const auto* screen = sibling->Get<MenuOverlay>(); screen && !screen->JoinsBackStack()) sibling->MoveToLast();
+}
+
 Group* MenuOverlay::CanvasGroup() const {
     return GetNode().Get<Group>();
 }

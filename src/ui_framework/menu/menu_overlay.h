@@ -54,6 +54,9 @@ protected:
     void OnCreated() override;
     void OnStart() override;
 
+    /// Draws it over its sibling screens, except those that float.
+    void BringToFront();
+
     /// Either may be null.
     Group* CanvasGroup() const;
     TweenBase* ShowTween() const;

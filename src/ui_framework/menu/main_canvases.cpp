@@ -1,0 +1,81 @@
+#include "ui_framework/menu/main_canvases.h"
+
+#include "platform/ui/canvas.h"
+#include "ui_framework/fit/canvas_auto_fit.h"
+#include "ui_framework/menu/prompt_overlay.h"
+#include "ui_framework/menu/toast_popup.h"
+#include "ui_framework/style/kit.h"
+#include "ui_framework/tween/graphics_tweens.h"
+#include "ui_framework/tween/transform_tweens.h"
+
+namespace mosaria {
+
+namespace {
+
+using Settings::InternalAppSettings;
+
+constexpr float kEdgeShadeWidth = 40;
+constexpr float kCloseButtonInset = 28;
+
+template <class Controller>
+Controller& AddController(Node& root, bool isActive) {
+    root.Add<Canvas>();
+    auto& controller = root.Add<Controller>();
+    controller.active = isActive;
+    root.Add<CanvasAutoFit>();
+    root.SetActive(isActive);
+    AddSlide(root.AddChild("Content").Fill());
+    return controller;
+}
+
+/// Opaque, with a shade along the edge that leads when it slides over another canvas.
+void AddPageBackground(Node& content) {
+    Node& shade =
+        content.AddChild("EdgeShade").SetAnchors(anchor::kBottomLeft, anchor::kTopLeft).SetPivot(anchor::kLeft);
+    shade.SetSizeDelta({2 * kEdgeShadeWidth, 2 * kEdgeShadeWidth})
+        .Add<Image>(Color::Black().WithAlpha(0.22f))
+        .SetSoftness(kEdgeShadeWidth);
+    content.AddChild("Background").Fill().Add<Image>(palette::kPage);
+}
+
+template <class Controller>
+Controller& AddPageCanvas(Node& scene, std::string name, bool isActive, const Template& buildContents) {
+    const Node& canvas = scene.AddChild(std::move(name), [&](Node& root) {
+        auto& controller = AddController<Controller>(root, isActive);
+        Node& content = root.Child(0);
+        AddPageBackground(content);
+        controller.panelParentTransform = &content.AddChild("Screens").Fill();
+        if (buildContents) buildContents(*controller.panelParentTransform);
+    });
+    return *canvas.Get<Controller>();
+}
+
+void BuildPopupCanvas(Node& root) {
+    auto& controller = AddController<PopupMenuController>(root, true);
+    Node& content = root.Child(0);
+    controller.panelParentTransform = &content.AddChild("Screens").Fill();
+
+    Button& close =
+        AddIconButton(content, "CloseButton", "close",
+                      At(anchor::kTopRight, Vec2(-kCloseButtonInset), Vec2(metrics::kTouchSize)), icon_button::kSubtle);
+    close.GetNode().SetActive(false).Add<Group>();
+    close.GetNode().Add<AlphaTween>().playbackTime = metrics::kPopupSeconds;
+    close.GetNode().Add<IgnoreLayout>();
+    controller.closeButton = &close;
+}
+
+}  // namespace
+
+MainCanvases BuildMainCanvases(Node& scene, const CanvasContents& contents) {
+    RegisterScreen<ToastPopup>(BuildToastPopup);
+    RegisterScreen<PromptOverlay>(BuildPromptOverlay);
+    return {
+        AddPageCanvas<MainMenuController>(scene, InternalAppSettings::MainMenuControllerName(), true,
+                                          contents.mainMenu),
+        AddPageCanvas<SubViewController>(scene, InternalAppSettings::SubViewControllerName(), false, contents.subView),
+        AddPageCanvas<GameMenuController>(scene, InternalAppSettings::GameplayMenuControllerName(), false,
+                                          contents.game),
+        *scene.AddChild(InternalAppSettings::PopupMenuControllerName(), BuildPopupCanvas).Get<PopupMenuController>()};
+}
+
+}  // namespace mosaria

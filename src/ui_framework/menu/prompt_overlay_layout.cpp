@@ -1,0 +1,23 @@
+#include "ui_framework/menu/prompt_overlay.h"
+#include "ui_framework/style/kit.h"
+
+namespace mosaria {
+
+void BuildPromptOverlay(Node& root) {
+    auto& prompt = root.Add<PromptOverlay>();
+    const PopupFrame frame = MakePopup(prompt, {.height = PopupOptions::kFitContent});
+    prompt.title = &frame.title;
+    prompt.description = &AddParagraph(frame.body, "Description", {});
+
+    Node& answers = AddNode(frame.body, "Answers", Sized({0, metrics::kButtonSize.y + metrics::kGap / 2}));
+    auto& row = answers.Add<RowLayout>();
+    row.shareWidth = true;
+    row.spacing = Vec2(metrics::kGap);
+    row.alignment = anchor::kBottom;
+    prompt.rejectButton = &AddSecondaryButton(answers, "Reject", {}, Sized(metrics::kButtonSize));
+    prompt.acceptButton = &AddPrimaryButton(answers, "Accept", {}, Sized(metrics::kButtonSize));
+    prompt.reject = &LabelOf(*prompt.rejectButton);
+    prompt.accept = &LabelOf(*prompt.acceptButton);
+}
+
+}  // namespace mosaria
