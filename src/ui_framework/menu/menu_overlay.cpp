@@ -92,7 +92,8 @@ void MenuOverlay::BringToFront() {
     GetNode().MoveToLast();
     const std::vector<Node*> siblings = GetNode().Parent()->Children();
     for (Node* sibling : siblings)
-        if (const auto* screen = sibling->Get<MenuOverlay>(); screen && !screen->JoinsBackStack()) sibling->MoveToLast();
+        if (const auto* screen = sibling->Get<MenuOverlay>(); screen && !screen->JoinsBackStack())
+            sibling->MoveToLast();
 }
 
 Group* MenuOverlay::CanvasGroup() const {
