@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "platform/core/maths.h"
+#include "platform/io/files.h"
 #include "platform/io/json_any.h"
 #include "platform/io/json_value.h"
 
@@ -220,6 +221,17 @@ Result<T> FromJson(std::string_view text, JsonForm form) {
     detail::JsonReader(document->Root(), "the document", form, failure).Read(value);
     if (failure) return *failure;
     return value;
+}
+
+template <class T>
+Status WriteJsonFile(const std::filesystem::path& file, const T& value, JsonForm form) {
+    return WriteFile(file, ToJson(value, form));
+}
+
+template <class T>
+Result<T> ReadJsonFile(const std::filesystem::path& file, JsonForm form) {
+    const auto text = ReadFile(file);
+    return text ? FromJson<T>(*text, form) : text.Error();
 }
 
 }  // namespace mosaria

@@ -1,0 +1,25 @@
+#pragma once
+
+#include <string_view>
+#include <vector>
+
+#include "model/content_records.h"
+
+namespace mosaria {
+
+/// The pictures that come with the game, so that the first day needs no network.
+class CategoryPictureLocalData {
+public:
+    /// A list that cannot be read is logged and left empty.
+    CategoryPictureLocalData();
+    static CategoryPictureLocalData& Instance();
+
+    const std::vector<CategoryPictureItemData>& GetPreset8() const { return categoryPictureItemDatas_; }
+    /// Such a picture comes from TextureService::GetTextureByPicId instead of a download.
+    bool HasPreSetPic(std::string_view code) const;
+
+private:
+    std::vector<CategoryPictureItemData> categoryPictureItemDatas_;
+};
+
+}  // namespace mosaria
