@@ -95,7 +95,7 @@ void Gpu::Draw(const DrawState& state, std::size_t firstIndex, std::size_t index
 
     program.Use(view_);
     if (hasShader) Apply(*state.material, program);
-    if (state.texture) Bind(state.texture, 0);
+    if (state.texture) Bind(state.texture, 0, state.level);
     SetEnabled(GL_BLEND, state.blends);
     SetEnabled(GL_SCISSOR_TEST, state.scissor.has_value());
     if (state.scissor) {
@@ -143,9 +143,13 @@ void Gpu::CreateBuffers() {
     white_ = Texture::FromBitmap(Bitmap::Filled({1, 1}, Color::White()));
 }
 
-void Gpu::Bind(const Texture* texture, int unit) {
+void Gpu::Bind(const Texture* texture, int unit, std::optional<int> level) {
+    constexpr int kNoLimit = 1000;
     glActiveTexture(GL_TEXTURE0 + unit);
     glBindTexture(GL_TEXTURE_2D, (texture ? texture : white_.get())->Id());
+    if (!texture || !texture->hasMipmaps_) return;
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_LOD, level.value_or(-kNoLimit));
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LOD, level.value_or(kNoLimit));
 }
 
 void Gpu::Apply(const Material& material, const Program& program) {

@@ -17,6 +17,8 @@ struct DrawState {
     const Texture* texture = nullptr;
     Edge edge = Edge::None;
     bool blends = true;
+    /// The mipmap level of `texture`, when it is known to be the same everywhere. That is faster to sample.
+    std::optional<int> level;
     /// Whole pixels of the target.
     std::optional<Rect> scissor;
 
@@ -48,7 +50,7 @@ public:
 
 private:
     void CreateBuffers();
-    void Bind(const Texture* texture, int unit);
+    void Bind(const Texture* texture, int unit, std::optional<int> level = {});
     void Apply(const Material& material, const Program& program);
 
     const ShaderPtr colorShader_ = std::make_shared<Shader>(Shader{"color", "vec4 Shade() { return color; }"});

@@ -61,6 +61,7 @@ void ScreenShape::SnapToPixels() {
     }
     center_ = min + size / 2.0f;
     half_ = glm::abs(Vec2(glm::dot(size, right_), glm::dot(size, up_))) / 2.0f;
+    if (outline_ > 0) outline_ = std::max(std::round(outline_), 1.0f);
     isSnapped_ = true;
 }
 
@@ -93,7 +94,8 @@ GpuVertex ScreenShape::VertexAt(Vec2 point) const {
 }
 
 void ScreenShape::AddTo(DrawList& list, const Material* material, const Rect& clip) const {
-    const DrawState rim{material, shape_.texture, edge_};
+    DrawState rim{material, shape_.texture, edge_};
+    if (shape_.texture && !material) rim.level = shape_.texture->LevelFor(shape_.uv.Size() / (2.0f * half_));
     if (isUpright_)
         AddUpright(list, rim, clip);
     else
@@ -132,7 +134,7 @@ void ScreenShape::AddUpright(DrawList& list, const DrawState& rim, const Rect& c
     };
 
     const bool isOpaque = top_.a >= 1 && bottom_.a >= 1 && !rim.material && (!rim.texture || rim.texture->IsOpaque());
-    const DrawState plain{rim.material, rim.texture, Edge::None, !isOpaque};
+    const DrawState plain{rim.material, rim.texture, Edge::None, !isOpaque, rim.level};
     if (isSnapped_ && radius_ == 0 && outline_ == 0) return add(plain, shown);
 
     // The inside is a cross of three rectangles, which leaves the corners and the fade along the sides to the rim.

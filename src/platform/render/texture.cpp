@@ -95,7 +95,17 @@ void Texture::GenerateMipmaps() {
     glGenerateMipmap(GL_TEXTURE_2D);
     // Blending two levels would double the cost of every sample on a software rasteriser.
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_NEAREST);
+    hasMipmaps_ = true;
     MarkChanged();
+}
+
+int Texture::LevelFor(Vec2 uvPerPixel) const {
+    // GL would take the nearest level, which blurs whenever that is the smaller one. Shrinking a level by up to this
+    // much still reads every one of its pixels.
+    constexpr float kMostShrinking = 1.8f;
+    if (!hasMipmaps_) return 0;
+    const Vec2 texels = glm::abs(uvPerPixel) * Vec2(size_);
+    return static_cast<int>(std::ceil(std::log2(std::max({texels.x, texels.y, kMostShrinking}) / kMostShrinking)));
 }
 
 TexturePtr LoadTexture(std::string_view path, TextureOptions options) {

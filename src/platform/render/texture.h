@@ -40,6 +40,8 @@ public:
     bool IsOpaque() const { return isOpaque_; }
     /// Builds the smaller levels from what it holds now, and uses them from here on.
     void GenerateMipmaps();
+    /// The level that looks best when one step in x or y on screen crosses this much of the coordinates.
+    int LevelFor(Vec2 uvPerPixel) const;
 
     std::string name;
 
@@ -56,6 +58,7 @@ private:
     Vec2i size_{0};
     PixelFormat format_ = PixelFormat::RGBA8;
     bool isOpaque_ = false;
+    bool hasMipmaps_ = false;
 };
 
 /// A picture among the resources, named after its path; shared while anyone holds it. Null when there is none.

@@ -128,6 +128,23 @@ TEST_F(Drawing, PicturesAreUprightAndFitTheirRectangles) {
     EXPECT_TRUE(IsColor(At(50, 350), kGreen));
 }
 
+TEST_F(Drawing, APictureWithMipmapsIsNeitherBlurredNorAliased) {
+    // Stripes two pixels wide: the second level still has them, the third is plain grey.
+    Bitmap stripes = Bitmap::Filled({512, 512}, Color::Black());
+    for (std::size_t pixel = 0; pixel < stripes.pixels.size() / 4; ++pixel) stripes.pixels[4 * pixel] = pixel & 2 ? 255 : 0;
+    const TexturePtr texture = Texture::FromBitmap(stripes, {.mipmaps = true});
+    Put({0, 0, 170, 170}).Add<RawImage>(texture);
+    Put({0, 200, 70, 70}).Add<RawImage>(texture);
+    Look();
+    const auto contrast = [&](int y) {
+        float most = 0;
+        for (int x = 0; x < 70; ++x) most = std::max(most, std::abs(At(x, y).r - 0.5f));
+        return most;
+    };
+    EXPECT_GT(contrast(10), 0.2f);
+    EXPECT_LT(contrast(210), 0.02f);
+}
+
 TEST_F(Drawing, AModifierGetsTheFourCornersInTheNodesSpace) {
     struct Lift : MeshModifier {
         void ModifyMesh(Mesh& mesh) override {
