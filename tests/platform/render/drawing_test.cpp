@@ -131,7 +131,8 @@ TEST_F(Drawing, PicturesAreUprightAndFitTheirRectangles) {
 TEST_F(Drawing, APictureWithMipmapsIsNeitherBlurredNorAliased) {
     // Stripes two pixels wide: the second level still has them, the third is plain grey.
     Bitmap stripes = Bitmap::Filled({512, 512}, Color::Black());
-    for (std::size_t pixel = 0; pixel < stripes.pixels.size() / 4; ++pixel) stripes.pixels[4 * pixel] = pixel & 2 ? 255 : 0;
+    for (std::size_t pixel = 0; pixel < stripes.pixels.size() / 4; ++pixel)
+        stripes.pixels[4 * pixel] = pixel & 2 ? 255 : 0;
     const TexturePtr texture = Texture::FromBitmap(stripes, {.mipmaps = true});
     Put({0, 0, 170, 170}).Add<RawImage>(texture);
     Put({0, 200, 70, 70}).Add<RawImage>(texture);
