@@ -1,0 +1,106 @@
+#include "platform/io/files.h"
+
+#include <gmock/gmock.h>
+
+#include "platform/io/preferences.h"
+#include "platform/io/resources.h"
+#include "support/log_capture.h"
+#include "support/temp_folder.h"
+
+namespace mosaria {
+namespace {
+
+namespace fs = std::filesystem;
+using ::testing::ElementsAre;
+
+TEST(Files, AWriteThatFailsAtAnyStepLeavesTheOldContentAndNoLitter) {
+    const TempFolder folder;
+    const fs::path file = folder.Path() / "made" / "file";
+    ASSERT_TRUE(WriteFile(file, "old"));
+    int failures = 0;
+    for (;; ++failures) {
+        const FileFaults faults([left = failures]() mutable { return left-- == 0; });
+        const Status status = WriteFile(file, "new");
+        EXPECT_EQ(*ReadFile(file), status ? "new" : "old");
+        EXPECT_EQ(std::distance(fs::directory_iterator(file.parent_path()), {}), 1);
+        if (status) break;
+        EXPECT_EQ(status.Error().code, std::errc::no_space_on_device);
+    }
+    EXPECT_GE(failures, 4);
+}
+
+TEST(Files, FilesSetAsideAreAllKeptAndNotListed) {
+    const TempFolder folder;
+    const fs::path file = folder.Path() / "b";
+    std::vector<fs::path> kept;
+    for (const char* content : {"first", "second"}) {
+        ASSERT_TRUE(WriteFile(file, content));
+        kept.push_back(*SetAside(file));
+    }
+    EXPECT_EQ(*ReadFile(kept[0]), "first");
+    EXPECT_EQ(*ReadFile(kept[1]), "second");
+    EXPECT_FALSE(ReadFile(file));
+    EXPECT_TRUE(RemoveFile(file));
+
+    for (const char* name : {"c", "a", "folder/d"}) ASSERT_TRUE(WriteFile(folder.Path() / name, ""));
+    EXPECT_THAT(ListFiles(folder.Path()), ElementsAre(folder.Path() / "a", folder.Path() / "c"));
+}
+
+TEST(Files, SafeNamesKeepOrdinaryTextAndGiveAnyOtherAFileOfItsOwnInTheFolder) {
+    EXPECT_EQ(SafeFileName("Pic-01_512x512.v2.jpg"), "Pic-01_512x512.v2.jpg");
+    const std::string huge(5000, '/');
+    const std::string texts[] = {"",        ".", "..",     "../x", "/etc/passwd",          "a/b",
+                                 "a%2Fb",   "%", "a~new1", "猫",   std::string("a\0b", 3), huge,
+                                 huge + "x"};
+    const TempFolder folder;
+    for (const std::string& text : texts) ASSERT_TRUE(WriteFile(folder.Path() / SafeFileName(text), text)) << text;
+    EXPECT_EQ(ListFiles(folder.Path()).size(), std::size(texts));
+}
+
+TEST(Resources, AreFoundWithOrWithoutTheirExtensionAndOnlyInTheirFolder) {
+    EXPECT_EQ(FindResource("sounds/click"), ResourceFolder() / "sounds/click.wav");
+    EXPECT_TRUE(ReadResource("sounds/click.wav"));
+    const std::string absolute = ResourceFolder() / "sounds/click.wav";
+    for (const char* path : {"", "sounds", "sounds/clic", "../mosaria/sounds/click", absolute.c_str()})
+        EXPECT_FALSE(ReadResource(path)) << path;
+}
+
+TEST(Preferences, ValuesKeepTheirKindThroughTheFileAndAFailedSaveIsMadeUpFor) {
+    const TempFolder folder;
+    Preferences written(folder.Path() / "preferences.json");
+    written.SetInt("int", -3);
+    written.SetFloat("whole float", 2);
+    written.SetFloat("float", 0.1f);
+    written.SetString("text", "\"猫\"\n");
+    written.SetInt("gone", 1);
+    written.Remove("gone");
+    {
+        const FileFaults fullDisk([] { return true; });
+        written.Save();
+    }
+    written.Save();
+
+    const Preferences read(folder.Path() / "preferences.json");
+    EXPECT_EQ(read.GetInt("int"), -3);
+    EXPECT_EQ(read.GetFloat("whole float"), 2);
+    EXPECT_EQ(read.GetInt("whole float", 7), 7);
+    EXPECT_EQ(read.GetFloat("float"), 0.1f);
+    EXPECT_EQ(read.GetString("text"), "\"猫\"\n");
+    EXPECT_FALSE(read.Has("gone"));
+}
+
+TEST(Preferences, ADamagedFileIsSetAsideAndReported) {
+    for (const char* damaged : {R"({"a": 1, "b)", "[1]", ""}) {
+        const TempFolder folder;
+        const fs::path file = folder.Path() / "preferences.json";
+        ASSERT_TRUE(WriteFile(file, damaged));
+        const LogCapture log;
+        EXPECT_FALSE(Preferences(file).Has("a"));
+        EXPECT_EQ(log.Errors().size(), 1u);
+        EXPECT_FALSE(FileExists(file));
+        EXPECT_EQ(*ReadFile(fs::directory_iterator(folder.Path())->path()), damaged);
+    }
+}
+
+}  // namespace
+}  // namespace mosaria
