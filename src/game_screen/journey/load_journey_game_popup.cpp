@@ -1,0 +1,118 @@
+#include "game_screen/journey/load_journey_game_popup.h"
+
+#include <algorithm>
+
+#include "ads_analytics/ads/ad_service.h"
+#include "ads_analytics/analytics/app_analytic_handler.h"
+#include "game_screen/game_overlay_open_data.h"
+#include "localisation/localize.h"
+#include "platform/core/clock.h"
+#include "platform/core/log.h"
+#include "platform/ui/slider.h"
+#include "platform/ui/text.h"
+#include "services/content/net_data_manager.h"
+#include "services/media/texture_service.h"
+#include "services/progress/journey_data_manager.h"
+#include "ui_framework/menu/menu_controller.h"
+#include "ui_framework/menu/toast_popup.h"
+#include "ui_framework/tween/tween_base.h"
+
+namespace mosaria {
+namespace {
+
+constexpr float kBarSeconds = 5;
+constexpr double kShortestWait = 1;
+constexpr int kLevelsWithoutAds = 2;
+
+/// A level with another count than those on offer gets the next larger one.
+int DifficultIndexFor(int totalPieces) {
+    return static_cast<int>(std::lower_bound(kPieceCounts.begin(), kPieceCounts.end() - 1, totalPieces) -
+                            kPieceCounts.begin());
+}
+
+OpenDataPtr GameFor(const PictureItemPtr& item, TexturePtr picture) {
+    const JourneyLevel& level = item->mJourneyItemData->LevelData;
+    auto game = std::make_shared<GameOverlayOpenData>();
+    game->mPictureItemData = item;
+    game->texture = std::move(picture);
+    game->difficultIndex = DifficultIndexFor(level.totalPieces);
+    game->totalCount = kPieceCounts[game->difficultIndex];
+    game->gameType = GameState::ParseGameMode(level.type);
+    game->missingPieces = level.missingPieces;
+    game->needDelayStart = true;
+    return game;
+}
+
+void LogLevelEnter(const JourneyItemData& item) {
+    const auto& journey = JourneyDataManager::Instance().journeyData;
+    if (!journey) return;
+    const JourneyLevel& level = item.LevelData;
+    AppAnalyticHandler::LogEventTravelLevelEnter(item.Id ? std::to_string(*item.Id) : "", level.level, level.type,
+                                                 std::to_string(level.totalPieces), std::to_string(level.missingPieces),
+                                                 std::to_string(journey->journeyId), journey->journeyName);
+}
+
+}  // namespace
+
+void LoadJourneyGamePopup::Show(PictureItemPtr level, LoadJourneyMenuOverlayOpenData::From from) {
+    auto request = std::make_shared<LoadJourneyMenuOverlayOpenData>();
+    request->itemData = std::move(level);
+    request->openGameType = from;
+    MenuController::ShowPopup<LoadJourneyGamePopup>(std::move(request));
+}
+
+void LoadJourneyGamePopup::Open(OpenDataPtr openData) {
+    PopupMenu::Open(std::move(openData));
+    const Request request = OpenDataAs<LoadJourneyMenuOverlayOpenData>();
+    if (!request || !request->itemData || !request->itemData->mJourneyItemData) {
+        LogError("LoadJourneyGamePopup Open openData is null");
+        BackToMainCanvas();
+        return;
+    }
+    loading_.Reset();
+    levelText->SetText(Localize("Level {0}", request->itemData->mJourneyItemData->LevelData.level));
+    sliderProgress->SetValue(0);
+    TweenValue(loading_, 0.0f, 1.0f, kBarSeconds, [this](float value) { sliderProgress->SetValue(value); });
+    tweenBase->PlayForward(true);
+    Spawn(loading_, Load(request));
+}
+
+void LoadJourneyGamePopup::Close(bool animate) {
+    loading_.Reset();
+    PopupMenu::Close(animate);
+}
+
+void LoadJourneyGamePopup::BackToMainCanvas() {
+    CloseSelf(/*goBack=*/true, /*animate=*/true);
+}
+
+Routine LoadJourneyGamePopup::Load(Request request) {
+    const double earliestStart = RunSeconds() + kShortestWait;
+    auto download = NetDataManager::Instance().DownLoadPicture(request->PictureURL(), TextureService::kFullSize);
+    const DownloadResult result = co_await download;
+    if (!result.ok) {
+        ShowToast(Localize("No network, please check!"));
+        co_return;
+    }
+    const TexturePtr picture = Texture::FromBitmap(result.picture, {.mipmaps = true});
+    co_await Seconds(earliestStart - RunSeconds());
+    EnterLevel(request, picture);
+}
+
+void LoadJourneyGamePopup::EnterLevel(const Request& request, TexturePtr picture) {
+    if (JourneyDataManager::Instance().GetJourneyCurrentLevel() > kLevelsWithoutAds)
+        AdService::instance()->ShowInterstitialAd(JigsawADLogData::TimingType::jigsaw_level_enter,
+                                                  /*needNewbieProtection=*/true, /*isJourney=*/true);
+    LogLevelEnter(*request->itemData->mJourneyItemData);
+    BackToMainCanvas();
+
+    using Names = Settings::InternalAppSettings;
+    const OpenDataPtr game = GameFor(request->itemData, std::move(picture));
+    if (request->openGameType == LoadJourneyMenuOverlayOpenData::From::EndPanel)
+        MenuController::GetMenuController(Names::GameplayMenuControllerName())->OpenOverlay("GamePanel", game);
+    else
+        MenuController::SwitchFromToCanvas(Names::MainMenuControllerName(), Names::GameplayMenuControllerName(),
+                                           "GamePanel", game);
+}
+
+}  // namespace mosaria
