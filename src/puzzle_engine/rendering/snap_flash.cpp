@@ -1,0 +1,39 @@
+#include "puzzle_engine/rendering/snap_flash.h"
+
+#include <map>
+
+#include "platform/core/clock.h"
+#include "puzzle_engine/board/puzzle_piece.h"
+
+namespace mosaria {
+namespace {
+
+constexpr float kPeak = 0.35f;
+constexpr float kRiseSeconds = 0.15f;
+constexpr float kFallSeconds = 0.25f;
+
+float FlashAmount(float seconds) {
+    return kPeak * (seconds < kRiseSeconds ? seconds / kRiseSeconds : 1 - (seconds - kRiseSeconds) / kFallSeconds);
+}
+
+}  // namespace
+
+Routine FlashPieces(std::vector<PuzzlePiece*> pieces) {
+    // One copy for each tile of the atlas, so that the flashing pieces are still drawn together.
+    std::map<MaterialPtr, MaterialPtr> copies;
+    for (PuzzlePiece* piece : pieces) {
+        MaterialPtr& copy = copies[piece->GetOriginalMaterial()];
+        if (!copy) copy = std::make_shared<Material>(*piece->GetOriginalMaterial());
+        piece->RenderTarget().SetMaterial(copy);
+    }
+    for (float timer = 0; timer < kRiseSeconds + kFallSeconds; timer += FrameSeconds()) {
+        for (const auto& [original, copy] : copies) copy->SetFloat("_FlashAmount", FlashAmount(timer));
+        co_await NextFrame();
+    }
+    for (PuzzlePiece* piece : pieces) {
+        const bool isInLaterFlash = piece->RenderTarget().GetMaterial() != copies[piece->GetOriginalMaterial()];
+        if (!isInLaterFlash) piece->RenderTarget().SetMaterial(piece->GetOriginalMaterial());
+    }
+}
+
+}  // namespace mosaria
