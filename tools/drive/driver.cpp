@@ -5,8 +5,10 @@
 #include <nlohmann/json.hpp>
 
 #include "drive/visible_nodes.h"
+#include "hands/board_view.h"
 #include "platform/device/screen.h"
 #include "platform/io/files.h"
+#include "puzzle_engine/board/puzzle.h"
 
 namespace mosaria {
 namespace {
@@ -33,6 +35,31 @@ Json Describe(const VisibleNode& visible) {
     entry["rect"] = {Tidy(topLeft.x), Tidy(topLeft.y), Tidy(visible.rect.width), Tidy(visible.rect.height)};
     entry["reachable"] = visible.IsReachable();
     return entry;
+}
+
+Json Describe(Vec2 screenPoint) {
+    const Vec2 point = Flipped(screenPoint);
+    return {Tidy(point.x), Tidy(point.y)};
+}
+
+Json Describe(const PuzzlePiece& piece) {
+    constexpr const char* kStateNames[] = {"Tray", "Overlay", "Board"};
+    const std::optional<Vec2> at = ShownAt(piece);
+    return {{"column", piece.IndexX()},
+            {"row", piece.IndexY()},
+            {"state", kStateNames[static_cast<int>(piece.State())]},
+            {"cluster", piece.GetPuzzle().ClusterIdOf(piece)},
+            {"at", at ? Describe(*at) : Json()},
+            {"cell", Describe(CellOnScreen(piece.GetPuzzle(), piece.Cell()))}};
+}
+
+Json DescribeBoard() {
+    const Puzzle* puzzle = FindShownPuzzle();
+    if (!puzzle) throw std::runtime_error("no puzzle is being played");
+    const Grid& grid = puzzle->GetGrid();
+    Json pieces = Json::array();
+    for (int index = 0; index < grid.Count(); ++index) pieces.push_back(Describe(*puzzle->PieceAt(grid.CellAt(index))));
+    return {{"rows", grid.rows}, {"columns", grid.columns}, {"pieces", std::move(pieces)}};
 }
 
 }  // namespace
@@ -95,6 +122,8 @@ void Driver::Run(const std::string& command, Arguments& arguments, Answer& answe
     } else if (command == "nodes") {
         answer["nodes"] = Json::array();
         for (const VisibleNode& visible : VisibleNodes()) answer["nodes"].push_back(Describe(visible));
+    } else if (command == "board") {
+        answer.update(DescribeBoard());
     } else if (command == "shot") {
         Shot(arguments.Rest("a file name"));
     } else if (command == "pause" || command == "resume") {

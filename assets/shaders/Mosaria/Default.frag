@@ -1,1 +1,1 @@
-#include "piece.glsl"
+#include "Mosaria/piece.glsl"

@@ -1,2 +1,2 @@
 // Clipping is done around every shader, so the maskable piece needs nothing of its own.
-#include "piece.glsl"
+#include "Mosaria/piece.glsl"

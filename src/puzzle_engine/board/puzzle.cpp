@@ -148,6 +148,12 @@ void Puzzle::ShowAllNonCornerPiecesOnBoard(bool isShow) {
                                        std::ranges::any_of(piece->GetClusterPieces(), &PuzzlePiece::IsCorner));
 }
 
+int Puzzle::ClusterIdOf(const PuzzlePiece& piece) const {
+    if (!piece.Cluster()) return kNoCluster;
+    const auto found = std::ranges::find(clusters_, piece.Cluster(), [](const auto& each) { return each.get(); });
+    return static_cast<int>(found - clusters_.begin());
+}
+
 PuzzlePieceCluster& Puzzle::CreateCluster() {
     return *clusters_.emplace_back(std::make_unique<PuzzlePieceCluster>(*this));
 }

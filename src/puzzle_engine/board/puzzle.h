@@ -124,6 +124,8 @@ public:
     void ShowAllNonCornerPiecesOnBoard(bool isShow);
 
     const std::vector<std::unique_ptr<PuzzlePieceCluster>>& Clusters() const { return clusters_; }
+    /// The place of the piece's cluster in that list, or kNoCluster.
+    int ClusterIdOf(const PuzzlePiece& piece) const;
     PuzzlePieceCluster& CreateCluster();
     /// Dissolves and frees it.
     void ClearCluster(PuzzlePieceCluster& cluster);

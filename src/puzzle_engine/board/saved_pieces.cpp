@@ -13,13 +13,6 @@ constexpr auto kFromSave = PuzzlePieceEventOrigin::SaveFile;
 /// How far, in board units, a saved member of a cluster may lie from where the cluster's shape puts it.
 constexpr float kShapeTolerance = 0.01f;
 
-int ClusterIdOf(const Puzzle& puzzle, const PuzzlePiece& piece) {
-    if (!piece.Cluster()) return kNoCluster;
-    const auto& clusters = puzzle.Clusters();
-    const auto found = std::ranges::find(clusters, piece.Cluster(), [](const auto& each) { return each.get(); });
-    return static_cast<int>(found - clusters.begin());
-}
-
 template <class Enum>
 bool IsWithin(Enum value, Enum first, Enum last) {
     return value >= first && value <= last;
@@ -115,7 +108,7 @@ private:
 
 void RecordPieces(const Puzzle& puzzle, SavedGameData& save) {
     for (const PuzzlePiece* piece : puzzle.PuzzlePieces()) {
-        const int clusterId = ClusterIdOf(puzzle, *piece);
+        const int clusterId = puzzle.ClusterIdOf(*piece);
         if (piece->State() == PuzzlePieceState::Tray)
             save.trayData.push_back({piece->GetNode().LocalPosition(), piece->Cell(), piece->Direction(), clusterId,
                                      piece->MovingNode().SiblingIndex()});
