@@ -15,7 +15,7 @@ namespace {
 using Settings::InternalAppSettings;
 
 constexpr float kEdgeShadeWidth = 40;
-constexpr float kCloseButtonInset = 28;
+constexpr float kCloseButtonInset = 48;
 
 template <class Controller>
 Controller& AddController(Node& root, bool isActive) {

@@ -9,11 +9,10 @@ void BuildPromptOverlay(Node& root) {
     prompt.title = &frame.title;
     prompt.description = &AddParagraph(frame.body, "Description", {});
 
-    Node& answers = AddNode(frame.body, "Answers", Sized({0, metrics::kButtonSize.y + metrics::kGap / 2}));
+    Node& answers = AddNode(frame.body, "Answers", Sized(metrics::kButtonSize));
     auto& row = answers.Add<RowLayout>();
     row.shareWidth = true;
     row.spacing = Vec2(metrics::kGap);
-    row.alignment = anchor::kBottom;
     prompt.rejectButton = &AddSecondaryButton(answers, "Reject", {}, Sized(metrics::kButtonSize));
     prompt.acceptButton = &AddPrimaryButton(answers, "Accept", {}, Sized(metrics::kButtonSize));
     prompt.reject = &LabelOf(*prompt.rejectButton);

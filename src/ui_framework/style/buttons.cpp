@@ -14,7 +14,7 @@ constexpr float kDisabledAlpha = 0.4f;
 /// Pixels. A finger that moves further is scrolling, and makes no click.
 constexpr float kTapSlop = 10;
 
-constexpr float kLabelPadding = 36;
+constexpr float kLabelPadding = 44;
 constexpr float kIconGap = 20;
 /// The share of a round button's side that is left free around its icon.
 constexpr float kRoundIconMargin = 0.25f;

@@ -12,8 +12,9 @@ namespace {
 
 constexpr float kHiddenPopupScale = 0.86f;
 /// Leaves the corner to the close button.
-constexpr float kPopupTitleInset = 156;
-constexpr float kPopupTitleDrop = 16;
+constexpr float kPopupTitleInset = 180;
+constexpr float kPopupTitleDrop = 28;
+constexpr float kPopupBodyGap = 56;
 
 /// Leaves room for a button at either end, or for a counter and a button on the right.
 constexpr float kTopBarTitleInset = 200;
@@ -45,7 +46,7 @@ void FitCardToBody(Node& card, Node& body, Insets padding) {
 
     auto& column = body.Add<ColumnLayout>();
     column.fillWidth = true;
-    column.spacing = Vec2(metrics::kGap);
+    column.spacing = Vec2(kPopupBodyGap);
     body.Add<FitContent>(FitContent::Axes::Height);
 }
 
@@ -93,7 +94,7 @@ PopupFrame MakePopup(MenuOverlay& popup, const PopupOptions& options) {
     SpringWithPopup(popup, card);
 
     Text& title =
-        AddLabel(card, "Title", options.title, text_style::kTitle,
+        AddLabel(card, "Title", options.title, text_style::kTitle.Wrapped(),
                  AlongTop(metrics::kPopupTitleHeight - 2 * kPopupTitleDrop, kPopupTitleDrop, kPopupTitleInset));
     title.GetNode().Add<IgnoreLayout>();
 

@@ -42,7 +42,7 @@ inline constexpr float kTopBarHeight = 200;
 inline constexpr float kPopupWidth = 980;
 inline constexpr float kPopupPadding = 72;
 /// From the top of a popup's card to its body.
-inline constexpr float kPopupTitleHeight = 176;
+inline constexpr float kPopupTitleHeight = 216;
 
 inline constexpr float kSlideSeconds = 0.32f;
 inline constexpr float kPopupSeconds = 0.24f;
