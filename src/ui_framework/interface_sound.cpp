@@ -1,11 +1,11 @@
 #include "ui_framework/interface_sound.h"
 
-#include "platform/audio/audio.h"
+#include "services/media/audio_service.h"
 
 namespace mosaria {
 
 void PlayInterfaceSound(const std::string& name) {
-    if (const AudioClipPtr clip = LoadAudioClip("sounds/" + name)) AudioOutput::Current().Play(*clip, 1, false);
+    if (AudioService* audio = AudioService::Instance()) audio->PlaySfx(name);
 }
 
 }  // namespace mosaria

@@ -90,6 +90,11 @@ bool ScrollView::IsInFlight() const {
     return std::abs(velocity_) > kFlightSpeed || (above && above->IsInFlight());
 }
 
+bool ScrollView::IsAcross(Vec2 movement) const {
+    const Vec2 reach = glm::abs(movement);
+    return reach.x + reach.y - Along(reach) > kCrossingBias * Along(reach);
+}
+
 void ScrollView::OnDragPossible(const Pointer& pointer) {
     StopMovement();
     if (ScrollView* above = CrossingViewAbove()) above->OnDragPossible(pointer);
@@ -97,9 +102,7 @@ void ScrollView::OnDragPossible(const Pointer& pointer) {
 
 void ScrollView::OnDragBegin(const Pointer& pointer) {
     if (finger_) return;
-    const Vec2 reach = glm::abs(pointer.delta);
-    const bool isAcross = reach.x + reach.y - Along(reach) > kCrossingBias * Along(reach);
-    handedTo_ = isAcross ? CrossingViewAbove() : nullptr;
+    handedTo_ = IsAcross(pointer.delta) ? CrossingViewAbove() : nullptr;
     if (handedTo_) return handedTo_->OnDragBegin(pointer);
     if (!IsShown()) return;
 

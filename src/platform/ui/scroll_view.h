@@ -62,13 +62,14 @@ public:
 protected:
     void OnLateFrame(float seconds) override;
     void OnHidden() override;
+    bool IsAcross(Vec2 movement) const;
+    ScrollView* CrossingViewAbove() const;
 
 private:
     float Along(Vec2 v) const { return axis_ == Axis::Horizontal ? v.x : v.y; }
     /// 1 when the content moves the positive way as Scrolled grows, else -1.
     float Forwards() const { return axis_ == Axis::Horizontal ? -1 : 1; }
     float ToUnits(Vec2 pixels) const;
-    ScrollView* CrossingViewAbove() const;
     void Coast(float seconds);
     void FollowWheel(float seconds);
 

@@ -3,6 +3,7 @@
 #include "platform/core/log.h"
 #include "platform/core/type_name.h"
 #include "platform/scene/templates.h"
+#include "services/settings/data_handler.h"
 
 namespace mosaria {
 
@@ -20,6 +21,7 @@ void RegisterScreen(const std::type_info& type, Template build) {
 
 const Template* FindScreenTemplate(const std::type_info& type) {
     const Template* build = FindTemplate(ScreenPath(type));
+    if (!build && DataHandler::Instance()) build = DataHandler::Instance()->uiRepository.GetOverlay(type);
     if (!build)
         LogError("Failed to find prefab for {} at path '{}' or in UIRepository.", ScreenName(type), ScreenPath(type));
     return build;

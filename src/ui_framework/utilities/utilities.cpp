@@ -126,7 +126,7 @@ std::string Utilities::FormatTimer(int seconds) {
 }
 
 std::string Utilities::ConvertToJsonString(const JsonValue& value) {
-    return value.Dump();
+    return value.Text();
 }
 
 std::vector<std::vector<std::string>> Utilities::ParseCSVFile(const std::string& contents, char delimiter) {
