@@ -222,6 +222,7 @@ TEST(Tabs, SlideTowardsTheChosenOneWithTheHighlightTrailing) {
 
     menus.app.Tap(buttons[2]->GetNode());
     menus.app->Wait(kHalfSlide);
+    menus.app.Shot("tab_slide");
     EXPECT_LT(Displacement(tabs[0]->GetNode()), 0);
     EXPECT_NEAR(Displacement(tabs[2]->GetNode()) - Displacement(tabs[0]->GetNode()), 1, 1e-3f);
     EXPECT_GT(highlight.Size().x, 200);

@@ -35,7 +35,7 @@ void BuildGallery(Node& screens) {
 
     Node& buttons = AddNode(list, "Buttons", Sized({0, 560}));
     AddPrimaryButton(buttons, "Play", "Play"_loc, At(anchor::kTopLeft, {0, 0}, {520, 148}), "play");
-    AddAdButton(buttons, "Ad", "Let's continue to the next level"_loc, At(anchor::kLeft, {0, 0}, {520, 148}));
+    AddAdButton(buttons, "Ad", "Try again"_loc, At(anchor::kLeft, {0, 0}, {520, 148}));
     AddSecondaryButton(buttons, "Send", "Send"_loc, At(anchor::kBottomLeft, {0, 0}, {520, 148}));
     AddPictureFrame(buttons, "Picture", At(anchor::kTopRight, {0, 0}, {520, 360}));
     AddDiamondAmount(buttons, "Diamonds", text_style::kButton, At(anchor::kBottomRight, {0, 0}, {520, 148}))

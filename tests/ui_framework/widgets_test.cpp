@@ -12,7 +12,6 @@
 #include "ui_framework/widgets/center_item_scroll_rect.h"
 #include "ui_framework/widgets/nested_scroll_rect.h"
 #include "ui_framework/widgets/num_text_component.h"
-#include "ui_framework/widgets/over_exposure_effect.h"
 #include "ui_framework/widgets/simple_rounded_image.h"
 #include "ui_framework/widgets/toggle_slider.h"
 #include "ui_framework/widgets/ui_grid_sprite_sheet_animator.h"

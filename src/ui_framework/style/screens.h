@@ -9,7 +9,8 @@ class PositionTween;
 
 // A layout starts by adding its screen's component to the root and handing it to one of the three Make functions.
 
-/// An opaque page that covers its canvas and shows and hides at once. Gives the part that is clear of cut-outs.
+/// An opaque page that covers its canvas and shows and hides at once, so leave it open while its canvas slides away.
+/// Gives the part that is clear of cut-outs.
 Node& MakePage(MenuOverlay& page, Color background = palette::kPage);
 
 /// A tab that covers its parent and slides sideways; only the default one starts shown. Gives the part that is clear

@@ -1,5 +1,7 @@
 #include "ui_framework/tween/tween_base.h"
 
+#include "platform/core/clock.h"
+
 namespace mosaria {
 
 void TweenBase::SetEase(Ease ease) {
@@ -44,7 +46,8 @@ void TweenBase::Progress(float value, PlaybackDirection direction) {
 }
 
 void TweenBase::OnFrame(float seconds) {
-    if (!isPlaying_) return;
+    // Every play waits for the next frame, so two that start together stay in step even when one was hidden.
+    if (!isPlaying_ || RunSeconds() == startedAt_) return;
     value_ = playbackTime > 0 ? Clamp01(value_ + seconds / playbackTime) : 1;
     Progress(value_, playbackDirection);
 }
@@ -68,6 +71,7 @@ void TweenBase::Play(PlaybackDirection direction, bool resetValue) {
         value_ = resetValue || value_ == 0 ? 0 : 1 - value_;
     playbackDirection = direction;
     isPlaying_ = true;
+    startedAt_ = RunSeconds();
     Progress(value_, direction);
 }
 

@@ -68,6 +68,7 @@ private:
 
     float value_ = 0;
     float defaultPlaybackTime_ = 0;
+    double startedAt_ = 0;
     bool isPlaying_ = false;
     bool initialized_ = false;
 };
