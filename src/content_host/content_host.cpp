@@ -57,7 +57,7 @@ public:
         Post(APIPath::GetHomeBannerList, &Site::SendBanners);
         Get(APIPath::GetJourneyData, &Site::SendJourney);
         Get(APIPath::GetJourneyPopupData, &Site::SendAnnouncement);
-        Get(std::string(kPicturePath) + "(.{1,100})", &Site::SendPictureFile);
+        Get(fmt::format("{}(.{{1,100}})", kPicturePath), &Site::SendPictureFile);
     }
 
     int Start() { return server_.Start(); }
