@@ -1,3 +1,5 @@
+#include <thread>
+
 #include <benchmark/benchmark.h>
 
 #include "platform/core/random.h"
@@ -48,7 +50,7 @@ void LoadTwoHundredSavedGames(benchmark::State& state) {
 }
 BENCHMARK(LoadTwoHundredSavedGames)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime()->Iterations(10);
 
-/// The CPU column is the main thread's share, over all the frames from the request to the callback.
+/// The time column is what all the frames from the request to the callback take together; workers run between them.
 void DeliverAThumbnailFromTheDiskCache(benchmark::State& state) {
     TestApp app;
     const Bitmap picture = Bitmap::Filled(Vec2i(TextureService::kThumbnailSize), Color::White());
@@ -57,14 +59,22 @@ void DeliverAThumbnailFromTheDiskCache(benchmark::State& state) {
     auto& textures = Stage::Current().Root().AddChild("Textures").Add<TextureService>();
     int number = 0;
     for (auto _ : state) {
-        TexturePtr delivered;
+        std::optional<TexturePtr> delivered;
         textures.RequestTexture(fmt::format("http://content.invalid/{}/p.jpg", ++number),
                                 TextureService::kThumbnailSize, false, textures,
                                 [&](TexturePtr texture) { delivered = std::move(texture); });
-        if (!app->WaitUntil([&] { return delivered != nullptr; })) return state.SkipWithError("No thumbnail");
+        std::chrono::duration<double> inFrames{};
+        while (!delivered) {
+            while (!app->App().IsIdle()) std::this_thread::sleep_for(std::chrono::microseconds(200));
+            const auto start = std::chrono::steady_clock::now();
+            app->App().Step(HeadlessHost::kFrameSeconds);
+            inFrames += std::chrono::steady_clock::now() - start;
+        }
+        if (!*delivered) return state.SkipWithError("No thumbnail");
+        state.SetIterationTime(inFrames.count());
     }
 }
-BENCHMARK(DeliverAThumbnailFromTheDiskCache)->Unit(benchmark::kMillisecond)->Iterations(400);
+BENCHMARK(DeliverAThumbnailFromTheDiskCache)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(400);
 
 void ShrinkTwentyMegapixels(benchmark::State& state) {
     const Bitmap photo = Bitmap::Filled({5472, 3648}, Color::White());

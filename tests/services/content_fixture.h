@@ -3,7 +3,7 @@
 #include "platform/io/http.h"
 #include "services/content/content_server.h"
 #include "services/content/net_data_manager.h"
-#include "support/loopback_server.h"
+#include "support/scripted_server.h"
 #include "support/test_app.h"
 
 namespace mosaria {
@@ -22,7 +22,7 @@ protected:
 
     static NetDataManager& Net() { return NetDataManager::Instance(); }
 
-    LoopbackServer server;
+    ScriptedServer server;
     TestApp app;
 };
 

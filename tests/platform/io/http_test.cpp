@@ -4,7 +4,7 @@
 
 #include <gtest/gtest.h>
 
-#include "support/loopback_server.h"
+#include "support/scripted_server.h"
 
 namespace mosaria {
 namespace {
@@ -18,7 +18,7 @@ Result<std::string> Fetch(HttpClient& client, HttpRequest request) {
 }
 
 TEST(Http, ARoutedHostReachesItsLoopbackPortPastAProxy) {
-    LoopbackServer server([](const httplib::Request& request, httplib::Response& response) {
+    ScriptedServer server([](const httplib::Request& request, httplib::Response& response) {
         response.body =
             request.get_header_value("Host") + request.path + request.get_header_value("lang") + request.body;
     });
@@ -33,7 +33,7 @@ TEST(Http, ARoutedHostReachesItsLoopbackPortPastAProxy) {
 }
 
 TEST(Http, OnlyAWholeSuccessfulBoundedAnswerOverHttpCounts) {
-    LoopbackServer server([](const httplib::Request& request, httplib::Response& response) {
+    ScriptedServer server([](const httplib::Request& request, httplib::Response& response) {
         if (request.has_param("to")) return response.set_redirect(request.get_param_value("to"));
         if (request.path == "/loop") return response.set_redirect("/loop");
         response.status = request.path == "/broken" ? 500 : 200;
@@ -54,7 +54,7 @@ TEST(Http, OnlyAWholeSuccessfulBoundedAnswerOverHttpCounts) {
 
 TEST(Http, AStallFailsButASlowTransferDoesNot) {
     std::promise<void> release;
-    LoopbackServer server([&](const httplib::Request& request, httplib::Response& response) {
+    ScriptedServer server([&](const httplib::Request& request, httplib::Response& response) {
         if (request.path == "/stall") return release.get_future().wait();
         response.set_content_provider(30, "text/plain", [](auto, auto, httplib::DataSink& sink) {
             std::this_thread::sleep_for(30ms);
@@ -71,7 +71,7 @@ TEST(Http, AStallFailsButASlowTransferDoesNot) {
 
 TEST(Http, DroppingTheFutureEndsTheRequest) {
     std::promise<void> release;
-    LoopbackServer server([&](const httplib::Request&, httplib::Response&) { release.get_future().wait(); });
+    ScriptedServer server([&](const httplib::Request&, httplib::Response&) { release.get_future().wait(); });
     HttpClient client({.stallTime = 1h});
     {
         const auto answer = client.Send({server.Url()});

@@ -12,11 +12,11 @@
 namespace mosaria {
 
 /// A real HTTP server on a free loopback port, which answers as the test says and notes what it was asked.
-class LoopbackServer {
+class ScriptedServer {
 public:
     using Handler = std::function<void(const httplib::Request&, httplib::Response&)>;
 
-    explicit LoopbackServer(Handler handler = {}) : handler_(std::move(handler)) {
+    explicit ScriptedServer(Handler handler = {}) : handler_(std::move(handler)) {
         // The tests may run behind a proxy.
         setenv("no_proxy", "127.0.0.1", 1);
         const auto answer = [this](const httplib::Request& request, httplib::Response& response) {
@@ -32,7 +32,7 @@ public:
         thread_ = std::thread([this] { server_.listen_after_bind(); });
         while (!server_.is_running()) std::this_thread::yield();
     }
-    ~LoopbackServer() { Stop(); }
+    ~ScriptedServer() { Stop(); }
 
     /// From now on connections are refused.
     void Stop() {
