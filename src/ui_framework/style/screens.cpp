@@ -13,7 +13,7 @@ namespace {
 constexpr float kHiddenPopupScale = 0.86f;
 /// Leaves the corner to the close button.
 constexpr float kPopupTitleInset = 180;
-constexpr float kPopupTitleDrop = 28;
+constexpr float kPopupTitleDrop = 44;
 constexpr float kPopupBodyGap = 56;
 
 /// Leaves room for a button at either end, or for a counter and a button on the right.
@@ -93,9 +93,9 @@ PopupFrame MakePopup(MenuOverlay& popup, const PopupOptions& options) {
     card.Get<Image>()->SetHitTarget(true);
     SpringWithPopup(popup, card);
 
-    Text& title =
-        AddLabel(card, "Title", options.title, text_style::kTitle.Wrapped(),
-                 AlongTop(metrics::kPopupTitleHeight - 2 * kPopupTitleDrop, kPopupTitleDrop, kPopupTitleInset));
+    const float titleInset = options.closeButton ? kPopupTitleInset : metrics::kPopupPadding;
+    Text& title = AddLabel(card, "Title", options.title, text_style::kTitle.Wrapped(),
+                           AlongTop(metrics::kPopupTitleHeight - 2 * kPopupTitleDrop, kPopupTitleDrop, titleInset));
     title.GetNode().Add<IgnoreLayout>();
 
     Insets padding = Insets::All(metrics::kPopupPadding);
