@@ -32,12 +32,6 @@ Node& CoverParent(MenuOverlay& screen) {
     return root;
 }
 
-Node& AddSafeArea(Node& root) {
-    Node& safeArea = root.AddChild("SafeArea").Fill();
-    safeArea.Add<SaveAreaAutoFit>();
-    return safeArea;
-}
-
 void FitCardToBody(Node& card, Node& body, Insets padding) {
     auto& outer = card.Add<ColumnLayout>();
     outer.fillWidth = true;
@@ -51,6 +45,12 @@ void FitCardToBody(Node& card, Node& body, Insets padding) {
 }
 
 }  // namespace
+
+Node& AddSafeArea(Node& root) {
+    Node& safeArea = root.AddChild("SafeArea").Fill();
+    safeArea.Add<SaveAreaAutoFit>();
+    return safeArea;
+}
 
 Node& MakePage(MenuOverlay& page, Color background) {
     Node& root = CoverParent(page).SetActive(page.isDefault);

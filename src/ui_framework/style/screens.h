@@ -7,6 +7,9 @@ namespace mosaria {
 
 class PositionTween;
 
+/// A child that covers the part of a full-screen node that is clear of cut-outs.
+Node& AddSafeArea(Node& root);
+
 // A layout starts by adding its screen's component to the root and handing it to one of the three Make functions.
 
 /// An opaque page that covers its canvas and shows and hides at once, so leave it open while its canvas slides away.
