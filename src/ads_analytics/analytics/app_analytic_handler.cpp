@@ -8,6 +8,7 @@
 #include "model/picture_item_view_data.h"
 #include "platform/core/log.h"
 #include "platform/io/preferences.h"
+#include "services/settings/data_handler.h"
 
 namespace mosaria {
 namespace {
@@ -52,6 +53,12 @@ PictureFields DescribePicture(const Item& item) {
     PictureFields fields{item.PictureID(), item.PictureSource(), item.PictureType(), std::to_string(item.CategoryID())};
     if (std::string label = item.PictureCollection(); !label.empty()) fields.image_collection = std::move(label);
     return fields;
+}
+
+/// In percent.
+float SavedProgress(const Item& item) {
+    const DataHandler* data = DataHandler::Instance();
+    return data ? static_cast<float>(data->GetPuzzleProgress(item.PictureID())) : 0;
 }
 
 AnalyticJigsawData DescribeJigsaw(const Item& item, int pieceCount, std::int64_t duration) {
@@ -161,7 +168,7 @@ void AppAnalyticHandler::LogEventClickPicture(const Item& item) {
         if (number > kReportedClicks) return;
         Prefs().SetInt(kPictureClicksKey, number);
         LogEventWithObject(fmt::format("level_{}_click", number),
-                           AnalyticClickPictureData{DescribePicture(item), 0, item.UnlockMethod()});
+                           AnalyticClickPictureData{DescribePicture(item), SavedProgress(item), item.UnlockMethod()});
     });
 }
 

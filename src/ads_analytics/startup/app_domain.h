@@ -14,7 +14,8 @@ struct StartupFlags {
     bool isServiceSuiteInitialized = false;
 };
 
-/// The bootstrap. It is made with the splash scene and lives until the application stops.
+/// The bootstrap: welcomes a new install, loads the saved games, looks after the picture cache and brings the service
+/// suite up. It is made with the splash scene and lives until the application stops.
 class AppDomain : public Component {
 public:
     /// This is the install's first run.
@@ -25,6 +26,10 @@ public:
     static bool IsServiceSuiteInitialized();
     /// When the install first ran; none when that is not stored or cannot be read.
     static std::optional<Instant> FirstOpenTime();
+
+private:
+    void OnCreated() override;
+    void OnQuit() override;
 };
 
 }  // namespace mosaria

@@ -136,6 +136,21 @@ Status WriteFile(const fs::path& file, std::string_view bytes) {
     return status;
 }
 
+Status AppendToJournal(const fs::path& file, std::string_view bytes, std::uintmax_t limit) {
+    std::error_code error;
+    const std::uintmax_t size = fs::file_size(file, error);
+    if (error)
+        fs::create_directories(file.parent_path(), error);
+    else if (size + bytes.size() > limit)
+        fs::rename(file, file.string() + ".old", error);
+    if (error) return Failed("make room for", file, error);
+
+    constexpr int kFlags = O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC;
+    const Descriptor output(Attempt([&] { return ::open(file.c_str(), kFlags, 0666); }));
+    if (!output || !WriteAll(output, bytes)) return Failed("append to", file);
+    return {};
+}
+
 Status RemoveFile(const fs::path& file) {
     if (::unlink(file.c_str()) < 0 && errno != ENOENT && errno != ENOTDIR) return Failed("remove", file);
     return {};

@@ -22,6 +22,10 @@ Result<std::string> ReadFile(const std::filesystem::path& file);
 /// the old content or the new is there, whole.
 Status WriteFile(const std::filesystem::path& file, std::string_view bytes);
 
+/// For records whose last lines may be lost in a power cut: appends without a sync, so it costs microseconds. A file
+/// that would outgrow `limit` bytes is first renamed to end in ".old", in place of the one before it.
+Status AppendToJournal(const std::filesystem::path& file, std::string_view bytes, std::uintmax_t limit);
+
 /// Succeeds when there is no such file.
 Status RemoveFile(const std::filesystem::path& file);
 

@@ -1,0 +1,38 @@
+#include "app/scenes.h"
+
+#include "ads_analytics/ads/ad_service.h"
+#include "ads_analytics/startup/app_domain.h"
+#include "ads_analytics/startup/splash_panel.h"
+#include "platform/scene/stage.h"
+#include "platform/scene/templates.h"
+#include "services/service_nodes.h"
+#include "ui_framework/menu/main_canvases.h"
+
+namespace mosaria {
+namespace {
+
+constexpr const char* kSplashSceneName = "Splash";
+
+void BuildSplashScene(Node& scene) {
+    BuildKeptServices(scene);
+    scene.AddChild("AppDomain").Add<AppDomain>();
+    scene.AddChild("AdService").Add<AdService>().units = AdUnits::Configured();
+    scene.AddChild("SplashPanel", BuildSplashPanel);
+}
+
+void BuildMainScene(Node& scene) {
+    BuildMainSceneServices(scene);
+
+    CanvasContents contents;
+    BuildMainCanvases(scene, contents);
+}
+
+}  // namespace
+
+void OpenFirstScene() {
+    RegisterTemplate(kSplashSceneName, BuildSplashScene);
+    RegisterTemplate(kMainSceneName, BuildMainScene);
+    Stage::Current().LoadScene(kSplashSceneName);
+}
+
+}  // namespace mosaria

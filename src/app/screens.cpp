@@ -1,0 +1,13 @@
+#include "app/screens.h"
+
+#include "ui_framework/menu/screen_registry.h"
+
+namespace mosaria {
+
+void RegisterScreens() {
+    // The game screen and its popups
+
+    // The menu pages and their popups
+}
+
+}  // namespace mosaria
