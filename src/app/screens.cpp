@@ -1,5 +1,6 @@
 #include "app/screens.h"
 
+#include "menu_pages/journey/journey_screens.h"
 #include "ui_framework/menu/screen_registry.h"
 
 namespace mosaria {
@@ -8,6 +9,7 @@ void RegisterScreens() {
     // The game screen and its popups
 
     // The menu pages and their popups
+    RegisterJourneyScreens();
 }
 
 }  // namespace mosaria
