@@ -56,6 +56,13 @@ std::pair<GLint, GLenum> StorageAndLayout(PixelFormat format) {
     return {GL_RGBA8, GL_RGBA};
 }
 
+Texels TexelsWithin(const Bitmap& bitmap, int maxSide) {
+    if (bitmap.pixels.empty()) return Texels(Bitmap::Filled({1, 1}, Color::Clear()));
+    const int longerSide = std::max(bitmap.size.x, bitmap.size.y);
+    if (longerSide <= maxSide) return Texels(bitmap);
+    return Texels(Resized(bitmap, glm::max(bitmap.size * maxSide / longerSide, 1)));
+}
+
 }  // namespace
 
 Texture::Texture(Vec2i size, PixelFormat format, const void* pixels)
@@ -73,10 +80,7 @@ Texture::~Texture() {
 }
 
 TexturePtr Texture::FromBitmap(const Bitmap& bitmap, TextureOptions options) {
-    if (bitmap.pixels.empty()) return FromBitmap(Bitmap::Filled({1, 1}, Color::Clear()));
-    const int longerSide = std::max(bitmap.size.x, bitmap.size.y);
-    if (longerSide <= MaxSide()) return Texels(bitmap).Upload(options);
-    return Texels(Resized(bitmap, glm::max(bitmap.size * MaxSide() / longerSide, 1))).Upload(options);
+    return TexelsWithin(bitmap, MaxSide()).Upload(options);
 }
 
 TexturePtr Texture::Target(Vec2i size, PixelFormat format) {
@@ -122,6 +126,13 @@ TexturePtr LoadTexture(std::string_view path, TextureOptions options) {
     texture->name = path;
     shared = texture;
     return texture;
+}
+
+Task<TexturePtr> PrepareTexture(Bitmap bitmap, TextureOptions options) {
+    auto preparing = RunOnWorker(
+        [bitmap = std::move(bitmap), maxSide = Texture::MaxSide()] { return TexelsWithin(bitmap, maxSide); });
+    const Texels texels = co_await preparing;
+    co_return texels.Upload(options);
 }
 
 Task<TexturePtr> DecodeTexture(std::string bytes, TextureOptions options) {

@@ -64,6 +64,9 @@ private:
 /// A picture among the resources, named after its path; shared while anyone holds it. Null when there is none.
 TexturePtr LoadTexture(std::string_view path, TextureOptions options = {});
 
+/// Texture::FromBitmap with all but the upload done on a worker.
+Task<TexturePtr> PrepareTexture(Bitmap bitmap, TextureOptions options = {});
+
 /// Decodes on a worker. Null when the bytes are no picture.
 Task<TexturePtr> DecodeTexture(std::string bytes, TextureOptions options = {});
 

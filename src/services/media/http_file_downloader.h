@@ -19,7 +19,7 @@ struct DownloadResult {
     std::string message;
     /// The file; empty when there is no picture.
     std::string bytes;
-    /// The same decoded, which proved it a picture: ready for Texture::FromBitmap.
+    /// The same decoded, which proved it a picture: ready for PrepareTexture.
     Bitmap picture;
 };
 

@@ -106,12 +106,13 @@ Routine TextureService::LoadTextureAndCallback(Request request) {
 
 Task<TexturePtr> TextureService::Load(std::string url, int size, bool isDontDestroy) {
     auto download = NetDataManager::Instance().DownLoadPicture(url, size);
-    const DownloadResult result = co_await download;
+    DownloadResult result = co_await download;
     if (!result.ok) {
         LogError("Fail LoadTexture :{}{}", result.message, url);
         co_return nullptr;
     }
-    TexturePtr texture = Texture::FromBitmap(result.picture);
+    auto preparing = PrepareTexture(std::move(result.picture));
+    TexturePtr texture = co_await preparing;
     if (isDontDestroy)
         textureCacheDict_.try_emplace(url, texture);
     else
