@@ -1,5 +1,6 @@
 #include "app/connections.h"
 
+#include "game_screen/tutorials/tutorials.h"
 #include "services/progress/journey_data_manager.h"
 
 namespace mosaria {
@@ -9,6 +10,7 @@ void ConnectFolders() {
     JourneyDataManager::ConnectToSaves();
 
     // The game screen
+    ConnectTutorialsToEngine();
 
     // The menu pages
 }

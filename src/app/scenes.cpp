@@ -3,6 +3,7 @@
 #include "ads_analytics/ads/ad_service.h"
 #include "ads_analytics/startup/app_domain.h"
 #include "ads_analytics/startup/splash_panel.h"
+#include "game_screen/tutorials/tutorials.h"
 #include "platform/scene/stage.h"
 #include "platform/scene/templates.h"
 #include "services/service_nodes.h"
@@ -22,6 +23,7 @@ void BuildSplashScene(Node& scene) {
 
 void BuildMainScene(Node& scene) {
     BuildMainSceneServices(scene);
+    BuildTutorials(scene);
 
     CanvasContents contents;
     BuildMainCanvases(scene, contents);
