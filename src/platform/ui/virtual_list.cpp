@@ -78,7 +78,7 @@ ListRow& VirtualList::NewRow(std::string_view templateName) {
     const auto kind = std::ranges::find(kinds_, templateName, &Kind::name);
     if (kind == kinds_.end()) throw std::logic_error("The list has no template named " + std::string(templateName));
     const auto kindIndex = static_cast<int>(kind - kinds_.begin());
-    if (reusable_ && reusable_->kind_ == kindIndex) return *std::exchange(reusable_, nullptr);
+    if (ListRow* same = TakeStaleRow(kindIndex, askedIndex_)) return *same;
 
     if (!kind->free.empty()) {
         ListRow& row = *kind->free.back();
@@ -86,6 +86,8 @@ ListRow& VirtualList::NewRow(std::string_view templateName) {
         row.GetNode().SetActive(true);
         return row;
     }
+    if (ListRow* moved = TakeStaleRow(kindIndex, std::nullopt)) return *moved;
+
     const auto build = [&](Node& node) {
         PlaceRow(node, 0);
         auto& row = node.Add<ListRow>();
@@ -96,6 +98,15 @@ ListRow& VirtualList::NewRow(std::string_view templateName) {
         PlaceRow(node, 0);
     };
     return *Scroll().Content().AddChild(kind->name, build).Get<ListRow>();
+}
+
+ListRow* VirtualList::TakeStaleRow(int kind, std::optional<int> index) {
+    const auto found = std::ranges::find_if(
+        stale_, [&](const ListRow* row) { return row->kind_ == kind && (!index || row->index_ == index); });
+    if (found == stale_.end()) return nullptr;
+    ListRow* row = *found;
+    stale_.erase(found);
+    return row;
 }
 
 ListRow* VirtualList::ShownRow(int index) const {
@@ -173,8 +184,7 @@ void VirtualList::Update() {
 void VirtualList::FillAround(Anchor anchor) {
     if (!provider_ || std::exchange(isFilling_, true)) return;
     ReleaseRowsOutside(anchor);
-    if (std::exchange(needsRefresh_, false))
-        for (ListRow* row : std::exchange(shown_, {})) AskProvider(row->index_, row);
+    if (std::exchange(needsRefresh_, false)) RefillShownRows();
 
     const float viewEnd = Scroll().ViewLength() + kMargin;
     float edge = anchor.offset;
@@ -212,15 +222,22 @@ void VirtualList::ReleaseRowsOutside(Anchor anchor) {
 
 ListRow* VirtualList::Obtain(int index) {
     ListRow* row = ShownRow(index);
-    if (!row) row = AskProvider(index, nullptr);
+    if (!row) row = AskProvider(index);
     if (row && rowsFillView) PlaceRow(row->GetNode(), lengths_.Start(index));
     return row;
 }
 
-ListRow* VirtualList::AskProvider(int index, ListRow* previous) {
-    reusable_ = previous;
+void VirtualList::RefillShownRows() {
+    stale_ = std::exchange(shown_, {});
+    std::vector<int> indices;
+    for (const ListRow* row : stale_) indices.push_back(row->index_);
+    for (const int index : indices) AskProvider(index);
+    for (ListRow* row : std::exchange(stale_, {})) Release(*row);
+}
+
+ListRow* VirtualList::AskProvider(int index) {
+    askedIndex_ = index;
     ListRow* row = index < Count() ? provider_(*this, index) : nullptr;
-    if (reusable_) Release(*std::exchange(reusable_, nullptr));
     if (!row) return nullptr;
 
     row->index_ = index;
@@ -249,7 +266,9 @@ void VirtualList::PlaceRow(Node& row, float start) const {
 void VirtualList::PlaceRows() {
     for (const ListRow* row : shown_) PlaceRow(row->GetNode(), lengths_.Start(row->index_));
     Node& content = Scroll().Content();
-    const float length = lengths_.Start(Count());
+    float length = lengths_.Start(Count());
+    if (rowThatReachesStart)
+        length = std::max(length, lengths_.Start(std::min(*rowThatReachesStart, Count())) + Scroll().ViewLength());
     Scroll().GetAxis() == Axis::Horizontal ? content.SetWidth(length) : content.SetHeight(length);
 }
 

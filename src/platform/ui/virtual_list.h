@@ -43,12 +43,15 @@ public:
     bool snapsToRows = false;
     /// Every row is made as long as the view: pages.
     bool rowsFillView = false;
+    /// However few rows follow this one, the view can scroll until it is at the start.
+    std::optional<int> rowThatReachesStart;
 
     void Initialize(int count, RowProvider provider);
     bool IsInitialized() const { return provider_ != nullptr; }
     ScrollView& Scroll() const;
 
     /// For the provider: a free row of that template (on a refresh, the one that showed this index), or a new one.
+    /// A template that is asked for at one index at a time only ever has one row, even when that index changes.
     ListRow& NewRow(std::string_view templateName);
 
     int Count() const { return lengths_.Count(); }
@@ -96,7 +99,9 @@ private:
     void FillAround(Anchor anchor);
     void ReleaseRowsOutside(Anchor anchor);
     ListRow* Obtain(int index);
-    ListRow* AskProvider(int index, ListRow* previous);
+    void RefillShownRows();
+    ListRow* AskProvider(int index);
+    ListRow* TakeStaleRow(int kind, std::optional<int> index);
     void Release(ListRow& row);
     void PlaceRow(Node& row, float start) const;
     void PlaceRows();
@@ -107,8 +112,9 @@ private:
     RowProvider provider_;
     RowLengths lengths_;
     std::vector<ListRow*> shown_;
-    /// While the provider refills a row: that row.
-    ListRow* reusable_ = nullptr;
+    /// During a refresh: the rows that were in view and have not been given out again.
+    std::vector<ListRow*> stale_;
+    int askedIndex_ = 0;
     bool isFilling_ = false;
     bool needsRefresh_ = false;
     std::uint64_t filledAt_ = 0;

@@ -1,0 +1,106 @@
+#include "menu_pages/home/library_panel.h"
+
+#include "ads_analytics/analytics/app_analytic_handler.h"
+#include "ads_analytics/startup/app_domain.h"
+#include "menu_pages/home/home_tree_scroll_view.h"
+#include "menu_pages/home/last_progress.h"
+#include "platform/io/preferences.h"
+#include "platform/ui/button.h"
+#include "services/progress/journey_data_manager.h"
+#include "ui_framework/menu/menu_controller.h"
+#include "ui_framework/messaging/event_queue_manager.h"
+
+namespace mosaria {
+namespace {
+
+constexpr std::string_view kFirstReturnKey = "FirstBackToMainPanel";
+constexpr std::string_view kDailyRewardDateKey = "DailyRewardShownDate";
+constexpr float kLastProgressDelay = 1;
+
+/// As "yyyyMMdd".
+std::string TodayStamp() {
+    std::string stamp = FormatDate(Today());
+    std::erase(stamp, '-');
+    return stamp;
+}
+
+/// The reward may be queued more than once before its turn comes, and is paid only the first time.
+void OfferDailyReward() {
+    if (!LibraryPanel::CanShowDailyRewardToday()) {
+        CallAfter(RunOwner(), 0, [] { EventQueueManager::Instence().ProcessNextEvent(); });
+        return;
+    }
+    LibraryPanel::ShowDailyReward();
+    LibraryPanel::MarkDailyRewardShown();
+}
+
+}  // namespace
+
+LibraryPanel* LibraryPanel::Find() {
+    auto* menu = MenuController::GetMenuController(Settings::InternalAppSettings::MainMenuControllerName());
+    return menu ? menu->GetNode().FindBelow<LibraryPanel>() : nullptr;
+}
+
+void LibraryPanel::OnCreated() {
+    TabOverlay::OnCreated();
+    if (AppDomain::IsServiceSuiteInitialized()) AppAnalyticHandler::LogEvent(AppAnalyticEventName::home_screen_show);
+    dailyTaskBtn->OnClicked.Subscribe(*this, OnDailyTaskClick);
+}
+
+void LibraryPanel::OnStart() {
+    TabOverlay::OnStart();
+    hasStarted_ = true;
+    StartRoutine(OfferLastProgress());
+    OnShown();
+}
+
+void LibraryPanel::OnShown() {
+    // The first showing waits for the start, when the popup canvas is there too.
+    if (!hasStarted_) return;
+    ReturnToTopAfterFirstPuzzle();
+    RunPopupChain();
+}
+
+void LibraryPanel::OnHidden() {
+    lastProgress->Hide();
+}
+
+Routine LibraryPanel::OfferLastProgress() {
+    co_await Seconds(kLastProgressDelay);
+    lastProgress->TryShow();
+}
+
+void LibraryPanel::ReturnToTopAfterFirstPuzzle() {
+    if (Prefs().GetInt(kFirstReturnKey) != 0 || Prefs().GetInt(kCompletedPuzzlesKey) != 1) return;
+    Prefs().SetInt(kFirstReturnKey, 1);
+    libraryTreeScrollView->MoveToTop();
+}
+
+void LibraryPanel::RunPopupChain() {
+    EventQueueManager& queue = EventQueueManager::Instence();
+    if (CanShowDailyRewardToday() && !AppDomain::IsFirstDay()) queue.EnqueueEvent(OfferDailyReward);
+    queue.ProcessNextEvent();
+}
+
+bool LibraryPanel::CanShowDailyRewardToday() {
+    return Prefs().GetString(kDailyRewardDateKey) != TodayStamp();
+}
+
+void LibraryPanel::ShowDailyReward() {}
+
+void LibraryPanel::MarkDailyRewardShown() {
+    Prefs().SetString(kDailyRewardDateKey, TodayStamp());
+    Prefs().Save();
+}
+
+void LibraryPanel::OnDailyTaskClick() {}
+
+void LibraryPanel::ShowCategory(int categoryId, std::string categoryName) {
+    libraryTreeScrollView->OnCatagoryItemClicked(categoryId, std::move(categoryName));
+}
+
+void LibraryPanel::ShowCategoryByExpendPanel(int categoryId, std::string categoryName) {
+    libraryTreeScrollView->OnExpendPanelSelectCatagory(categoryId, std::move(categoryName));
+}
+
+}  // namespace mosaria

@@ -1,0 +1,44 @@
+#pragma once
+
+#include <span>
+#include <vector>
+
+#include "localisation/localize.h"
+#include "platform/scene/node.h"
+
+namespace mosaria {
+
+class TabToggleComponent;
+
+/// What every tab leaves free at its bottom: `MakeTab(tab, false, kMainMenuBarHeight)`.
+inline constexpr float kMainMenuBarHeight = 200;
+
+/// The tab bar of the main menu.
+class MainMenuBar : public Component {
+public:
+    static constexpr int kHomeTab = 0;
+
+    /// In the order of the tabs.
+    std::vector<TabToggleComponent*> tabToggleComponents;
+
+    /// Null when there is no main menu.
+    static MainMenuBar* Find();
+
+    /// Opens that tab.
+    void SetTabIndexValue(int index);
+    /// The toggle of the tab with that name, or null.
+    TabToggleComponent* ToggleOf(std::string_view tabName) const;
+};
+
+struct MainMenuTab {
+    /// Of the tab's node, and of its toggle's.
+    std::string_view name;
+    std::string_view icon;
+    TextKey label;
+    void (*build)(Node& root);
+};
+
+/// Adds the tabs and their bar to the main menu's canvas. The first must be the default one.
+void BuildMainMenu(Node& screens, std::span<const MainMenuTab> tabs);
+
+}  // namespace mosaria

@@ -1,0 +1,38 @@
+#include "menu_pages/home/picture_actions.h"
+
+#include "ads_analytics/analytics/analytics_attribution.h"
+#include "ads_analytics/analytics/app_analytic_handler.h"
+#include "ui_framework/menu/menu_controller.h"
+
+namespace mosaria {
+
+using Names = Settings::InternalAppSettings;
+
+void ReportCoverShown(const BasePictureItemViewData& item) {
+    AppAnalyticHandler::LogEventAnalyticJigsaw(AppAnalyticEventName::image_cover_show, item);
+    AnalyticsAttribution::TrackEvent(AttributionEventToken::image_cover_show);
+}
+
+void ReportCoverClicked(const BasePictureItemViewData& item) {
+    AppAnalyticHandler::LogEventAnalyticJigsaw(AppAnalyticEventName::image_cover_click, item);
+    AppAnalyticHandler::LogEventClickPicture(item);
+    AnalyticsAttribution::TrackEvent(AttributionEventToken::image_cover_click);
+}
+
+void CloseTopPopup() {
+    if (MenuController* popups = MenuController::GetMenuController(Names::PopupMenuControllerName()))
+        popups->GoBack(true);
+}
+
+void OpenChooser(PictureItemPtr) {
+    CloseTopPopup();
+}
+
+void OpenChooserFromBanner(PictureItemPtr, bool) {}
+
+void OpenCollectionPage(std::shared_ptr<CollectionDetailOpenData> collection) {
+    MenuController::SwitchFromToCanvas(Names::MainMenuControllerName(), Names::SubViewControllerName(),
+                                       "CollectionDetailPanel", std::move(collection));
+}
+
+}  // namespace mosaria

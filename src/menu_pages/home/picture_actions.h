@@ -1,0 +1,24 @@
+#pragma once
+
+#include <memory>
+
+#include "model/collection_detail_open_data.h"
+#include "model/picture_item_view_data.h"
+
+namespace mosaria {
+
+// What every place that shows a picture or a collection reports, and where a tap on one leads.
+
+void ReportCoverShown(const BasePictureItemViewData& item);
+void ReportCoverClicked(const BasePictureItemViewData& item);
+
+/// Does nothing when none is open.
+void CloseTopPopup();
+/// Closes the popup that may be open, and slides the piece-count chooser in over whichever page is shown.
+void OpenChooser(PictureItemPtr item);
+/// The same from a banner of the main menu.
+void OpenChooserFromBanner(PictureItemPtr item, bool isDailyPuzzle);
+
+void OpenCollectionPage(std::shared_ptr<CollectionDetailOpenData> collection);
+
+}  // namespace mosaria
