@@ -1,5 +1,6 @@
 #include "app/scenes.h"
 
+#include "app/main_menu.h"
 #include "ads_analytics/ads/ad_service.h"
 #include "ads_analytics/startup/app_domain.h"
 #include "ads_analytics/startup/splash_panel.h"
@@ -26,6 +27,7 @@ void BuildMainScene(Node& scene) {
     BuildTutorials(scene);
 
     CanvasContents contents;
+    contents.mainMenu = BuildMainMenuContents;
     BuildMainCanvases(scene, contents);
 }
 

@@ -85,7 +85,7 @@ void HomeTreeScrollView::OnHidden() {
 /// Keeps the picture that is at the top of the view there when the rows change their length.
 void HomeTreeScrollView::OnScreenChanged() {
     FitUtils::ChackPhoneType();
-    if (FitUtils::picCount() == plan_.picturesPerRow) return;
+    if (FitUtils::PicCount() == plan_.picturesPerRow) return;
     const FeedPlan before = plan_;
     const int topRow = mLoopListView->NearestRow();
     RefrashLoopList();
@@ -136,7 +136,7 @@ void HomeTreeScrollView::MoveToTop() {
 void HomeTreeScrollView::RefrashLoopList() {
     plan_ = {.categoryId = CurrentCategoryId(),
              .pictures = static_cast<int>(source_.Pictures().size()),
-             .picturesPerRow = FitUtils::picCount(),
+             .picturesPerRow = FitUtils::PicCount(),
              .collections = static_cast<int>(Collections().size()),
              .isComplete = CategoryPictureCache::Instance().IsTotalData(CurrentCategoryId()),
              .isPageLoading = source_.IsPageLoading(),

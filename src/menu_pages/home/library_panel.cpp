@@ -1,5 +1,6 @@
 #include "menu_pages/home/library_panel.h"
 
+#include "menu_pages/journey/journey_popup.h"
 #include "ads_analytics/analytics/app_analytic_handler.h"
 #include "ads_analytics/startup/app_domain.h"
 #include "menu_pages/home/home_tree_scroll_view.h"
@@ -22,6 +23,10 @@ std::string TodayStamp() {
     std::string stamp = FormatDate(Today());
     std::erase(stamp, '-');
     return stamp;
+}
+
+void AnnounceJourney() {
+    MenuController::ShowPopup<JourneyPopup>(std::make_shared<MenuOverlayOpenData>());
 }
 
 /// The reward may be queued more than once before its turn comes, and is paid only the first time.
@@ -78,6 +83,7 @@ void LibraryPanel::ReturnToTopAfterFirstPuzzle() {
 
 void LibraryPanel::RunPopupChain() {
     EventQueueManager& queue = EventQueueManager::Instence();
+    if (JourneyDataManager::Instance().IsJourneyPopupShow()) queue.EnqueueEvent(AnnounceJourney);
     if (CanShowDailyRewardToday() && !AppDomain::IsFirstDay()) queue.EnqueueEvent(OfferDailyReward);
     queue.ProcessNextEvent();
 }

@@ -14,10 +14,4 @@ void MainMenuBar::SetTabIndexValue(int index) {
     if (index >= 0 && index < std::ssize(tabToggleComponents)) tabToggleComponents[index]->SelectToggle();
 }
 
-TabToggleComponent* MainMenuBar::ToggleOf(std::string_view tabName) const {
-    for (TabToggleComponent* toggle : tabToggleComponents)
-        if (toggle->GetNode().Name() == tabName) return toggle;
-    return nullptr;
-}
-
 }  // namespace mosaria

@@ -26,12 +26,10 @@ public:
 
     /// Opens that tab.
     void SetTabIndexValue(int index);
-    /// The toggle of the tab with that name, or null.
-    TabToggleComponent* ToggleOf(std::string_view tabName) const;
 };
 
 struct MainMenuTab {
-    /// Of the tab's node, and of its toggle's.
+    /// "Library" names the tab's node "LibraryPanel" and its toggle "LibraryToggle".
     std::string_view name;
     std::string_view icon;
     TextKey label;

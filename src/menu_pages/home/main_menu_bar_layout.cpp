@@ -48,7 +48,7 @@ private:
 };
 
 TabToggleComponent& AddTabToggle(Node& row, const MainMenuTab& tab, bool isOn) {
-    Node& node = row.AddChild(std::string(tab.name));
+    Node& node = row.AddChild(fmt::format("{}Toggle", tab.name));
     node.Add<Toggle>(isOn).SetGroup(row.Get<ToggleGroup>());
     Node& face = node.AddChild("Face").Fill();
     AddPressEffect(node, face);
@@ -65,7 +65,7 @@ TabToggleComponent& AddTabToggle(Node& row, const MainMenuTab& tab, bool isOn) {
 }  // namespace
 
 void BuildMainMenu(Node& screens, std::span<const MainMenuTab> tabs) {
-    for (const MainMenuTab& tab : tabs) screens.AddChild(std::string(tab.name), tab.build);
+    for (const MainMenuTab& tab : tabs) screens.AddChild(fmt::format("{}Panel", tab.name), tab.build);
 
     Node& safeArea = screens.AddChild("Bottom").Fill();
     safeArea.Add<SaveButtomAreaAutoFit>();

@@ -16,7 +16,7 @@ bool IsInMemory(const BasePictureItemViewData& item) {
 }  // namespace
 
 void PictureItemList::Init() {
-    const int count = FitUtils::picCount();
+    const int count = FitUtils::PicCount();
     if (std::ssize(mItemList_) == count) return;
     for (const auto* cell : std::exchange(mItemList_, {})) cell->GetNode().Destroy();
     for (int number = 1; number <= count; ++number) {
