@@ -1,9 +1,9 @@
 #include "app/scenes.h"
 
-#include "app/main_menu.h"
 #include "ads_analytics/ads/ad_service.h"
 #include "ads_analytics/startup/app_domain.h"
 #include "ads_analytics/startup/splash_panel.h"
+#include "app/main_menu.h"
 #include "game_screen/tutorials/tutorials.h"
 #include "platform/scene/stage.h"
 #include "platform/scene/templates.h"

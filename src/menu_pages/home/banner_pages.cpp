@@ -48,10 +48,12 @@ void LibraryPageDailyItemView::ShowDate() {
 
 Routine LibraryPageDailyItemView::SetPicture(BannerItemPtr item) {
     auto download = NetDataManager::Instance().DownLoadPicture(item->PictureURL(), TextureService::kThumbnailSize);
-    const DownloadResult result = co_await download;
+    DownloadResult result = co_await download;
     if (!result.ok) co_return;
+    auto preparing = PrepareTexture(std::move(result.picture));
+    TexturePtr picture = co_await preparing;
     SetItemSelected(true);
-    loader_.Show(*mImageSelect, Texture::FromBitmap(result.picture), !mImageSelect->GetTexture());
+    loader_.Show(*mImageSelect, std::move(picture), !mImageSelect->GetTexture());
     ReportCoverShown(*item);
 }
 

@@ -64,8 +64,8 @@ void AddCalendarLeaf(LibraryPageDailyItemView& view, Node& parent) {
     Node& head = AddNode(leaf, "Head", AlongTop(kLeafHeadHeight));
     head.Add<Clip>();
     AddShape(head, "Band", palette::kAccent, kLeafRadius, Filling({.bottom = -kLeafRadius}));
-    view.mMonthText = &AddLabel(head, "Month", {}, kBadgeText.Size(34),
-                                Filling({.left = kLeafTextInset, .right = kLeafTextInset}));
+    view.mMonthText =
+        &AddLabel(head, "Month", {}, kBadgeText.Size(34), Filling({.left = kLeafTextInset, .right = kLeafTextInset}));
     view.mDayText = &AddLabel(leaf, "Day", {}, text_style::kHeadline.Size(92), Filling({.top = kLeafHeadHeight - 6}));
 }
 

@@ -26,14 +26,15 @@ void BuildCategoryBar(Node& root) {
         &AddVirtualList(strip, "Chips", Axis::Horizontal, Filling({.left = metrics::kMargin, .right = kExpandRoom}));
     bar.mLoopListView->GetNode().Get<Clip>()->SetEnabled(false);
     bar.mLoopListView->AddTemplate(MainStickyHeadCategoryList::kChipTemplate, BuildHomeCategoryItem, kChipGap);
-    Image& veil = AddShape(strip, "Veil", palette::kPage, 0,
-                           At(anchor::kRight, {kExpandRoom, 0}, {2 * kExpandRoom + kExpandInset, 2 * kCategoryBarHeight}));
+    Image& veil =
+        AddShape(strip, "Veil", palette::kPage, 0,
+                 At(anchor::kRight, {kExpandRoom, 0}, {2 * kExpandRoom + kExpandInset, 2 * kCategoryBarHeight}));
     veil.SetSoftness(kVeilSoftness);
     veil.SetHitTarget(true);
 
-    bar.expendButton = &AddIconButton(strip, "Expand", "grid",
-                                      At(anchor::kRight, {kExpandInset - metrics::kMargin, 0}, Vec2(metrics::kTouchSize)),
-                                      button_look::kSecondary);
+    bar.expendButton = &AddIconButton(
+        strip, "Expand", "grid", At(anchor::kRight, {kExpandInset - metrics::kMargin, 0}, Vec2(metrics::kTouchSize)),
+        button_look::kSecondary);
     bar.expendButton->GetNode().FindChild("Face")->Fill(Insets::All(kExpandInset));
 }
 

@@ -28,7 +28,8 @@ void BuildLastProgress(Node& root) {
     face.FindChild("Shadow")->Get<Image>()->SetColor(kDeepShadow);
     AddPressEffect(root, face, 0.97f);
 
-    card.cover = &AddPictureFrame(face, "Cover", At(anchor::kLeft, {kPadding, 0}, Vec2(kCoverSize)), kCoverRadius).picture;
+    card.cover =
+        &AddPictureFrame(face, "Cover", At(anchor::kLeft, {kPadding, 0}, Vec2(kCoverSize)), kCoverRadius).picture;
     Node& play = AddShape(face, "Play", palette::kAccent, kFullyRounded,
                           At(anchor::kRight, {-kTextGap, 0}, Vec2(metrics::kTouchSize)))
                      .GetNode();
@@ -44,7 +45,8 @@ void BuildLastProgress(Node& root) {
     card.progressText = &AddLabel(line, "Percent", {}, text_style::kCaption.Bold().Right(),
                                   At(anchor::kRight, {0, 0}, {kPercentWidth, kLineHeight}));
     const float barInset = (kLineHeight - kBarHeight) / 2;
-    card.progressBar = &AddProgressBar(line, "Bar", Filling({.right = kPercentWidth, .top = barInset, .bottom = barInset}));
+    card.progressBar =
+        &AddProgressBar(line, "Bar", Filling({.right = kPercentWidth, .top = barInset, .bottom = barInset}));
 }
 
 }  // namespace mosaria

@@ -37,7 +37,8 @@ void SaveBannerDataToDisk(const HomeBannerDataResponse& answer) {
 }
 
 std::vector<BannerItemPtr> CycleOf(const HomeBannerData& data) {
-    std::vector cycle{MakePictureItem<HomeBannerCategoryItemViewData>(data.DailyBanner.value_or(HomeDailyBannerItem{}))};
+    std::vector cycle{
+        MakePictureItem<HomeBannerCategoryItemViewData>(data.DailyBanner.value_or(HomeDailyBannerItem{}))};
     if (!data.CategoryList) return cycle;
     for (const auto& collection : *data.CategoryList)
         cycle.push_back(MakePictureItem<HomeBannerCategoryItemViewData>(collection));

@@ -1,10 +1,10 @@
 #include "menu_pages/home/library_panel.h"
 
-#include "menu_pages/journey/journey_popup.h"
 #include "ads_analytics/analytics/app_analytic_handler.h"
 #include "ads_analytics/startup/app_domain.h"
 #include "menu_pages/home/home_tree_scroll_view.h"
 #include "menu_pages/home/last_progress.h"
+#include "menu_pages/journey/journey_popup.h"
 #include "platform/io/preferences.h"
 #include "platform/ui/button.h"
 #include "services/progress/journey_data_manager.h"

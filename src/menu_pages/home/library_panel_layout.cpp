@@ -19,8 +19,8 @@ void BuildLibraryPanel(Node& root) {
         AddNode(page, "Feed", Filling({.top = metrics::kTopBarHeight}), BuildHomeFeed).Get<HomeTreeScrollView>();
 
     Node& bar = AddTitleBar(page, std::string("Mosaria"));
-    panel.dailyTaskBtn =
-        &AddIconButton(bar, "DailyTasks", "tasks", At(anchor::kRight, {-metrics::kMargin, 0}, Vec2(metrics::kTouchSize)));
+    panel.dailyTaskBtn = &AddIconButton(bar, "DailyTasks", "tasks",
+                                        At(anchor::kRight, {-metrics::kMargin, 0}, Vec2(metrics::kTouchSize)));
     AddGemGroupItem(bar, {-metrics::kMargin - metrics::kTouchSize - kToolGap, 0});
 
     panel.lastProgress = page.AddChild("LastProgress", BuildLastProgress).Get<LastProgress>();

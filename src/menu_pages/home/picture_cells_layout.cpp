@@ -23,8 +23,8 @@ void AddProgress(BasePictureItemViewComponent& cell, Node& face) {
     cell.mObjProgressGroup = &group;
 
     // The pill is on the label's node, so that they are hidden together.
-    Node& pill = AddShape(group, "Percent", kBadgeShade, kFullyRounded, At(anchor::kTopRight, {0, 0}, kProgressSize))
-                     .GetNode();
+    Node& pill =
+        AddShape(group, "Percent", kBadgeShade, kFullyRounded, At(anchor::kTopRight, {0, 0}, kProgressSize)).GetNode();
     cell.mProgress = &pill.Add<Text>("", kBadgeText);
 
     Node& done = AddShape(group, "Done", palette::kCard, kFullyRounded, At(anchor::kTopRight, {0, 0}, Vec2(kDoneSize)))
