@@ -1,6 +1,7 @@
 #include "menu_pages/home/home_tree_scroll_view.h"
 
 #include "ads_analytics/startup/app_domain.h"
+#include "game_screen/tutorials/newbee_manager.h"
 #include "menu_pages/home/category_bar.h"
 #include "menu_pages/home/category_grid_popup.h"
 #include "menu_pages/home/collection_card.h"
@@ -27,6 +28,7 @@ constexpr float kPullPosition = 1.5f;
 constexpr float kPullStep = 20.0f / 800;
 constexpr float kIdlePullSeconds = 1.5f;
 
+constexpr NewbeeStep kTutorialStep = NewbeeStep::Newbee_FirstOpenPictrue;
 constexpr float kTutorialCheckSeconds = 1;
 constexpr float kStillSpeed = 0.1f;
 
@@ -244,9 +246,15 @@ void HomeTreeScrollView::OnFrame(float seconds) {
     if (std::abs(mLoopListView->Scroll().Velocity()) <= kStillSpeed) OfferTutorialPointer();
 }
 
-void HomeTreeScrollView::OfferTutorialPointer() {}
+void HomeTreeScrollView::OfferTutorialPointer() {
+    NewbeeManager* tutorial = NewbeeManager::Instance();
+    if (!tutorial || !tutorial->CheckNeedNewbeeStep(kTutorialStep) || mLoopListView->ShownRows().empty()) return;
+    tutorial->StartNewbeeStep({.step = kTutorialStep, .stepTrans = GetFirstVisibleItem()});
+}
 
-void HomeTreeScrollView::StopTutorialPointer() {}
+void HomeTreeScrollView::StopTutorialPointer() {
+    if (NewbeeManager* tutorial = NewbeeManager::Instance()) tutorial->StopNewbeeStep(kTutorialStep);
+}
 
 Node* HomeTreeScrollView::GetFirstVisibleItem() const {
     Rect view = mLoopListView->GetNode().WorldRect();
