@@ -4,6 +4,8 @@
 #include "ads_analytics/startup/app_domain.h"
 #include "ads_analytics/startup/splash_panel.h"
 #include "app/main_menu.h"
+#include "game_screen/completion/unclaimed_reward.h"
+#include "game_screen/play/effects.h"
 #include "game_screen/tutorials/tutorials.h"
 #include "platform/scene/stage.h"
 #include "platform/scene/templates.h"
@@ -23,8 +25,9 @@ void BuildSplashScene(Node& scene) {
 }
 
 void BuildMainScene(Node& scene) {
-    BuildMainSceneServices(scene);
+    BuildMainSceneServices(scene, GameEffects());
     BuildTutorials(scene);
+    UnclaimedReward::PayOut();
 
     CanvasContents contents;
     contents.mainMenu = BuildMainMenuContents;

@@ -1,5 +1,7 @@
 #include "app/screens.h"
 
+#include "game_screen/chooser/puzzle_choose_diffcult_panel.h"
+#include "game_screen/game_panel.h"
 #include "menu_pages/home/category_grid_popup.h"
 #include "menu_pages/journey/journey_screens.h"
 #include "ui_framework/menu/screen_registry.h"
@@ -8,6 +10,8 @@ namespace mosaria {
 
 void RegisterScreens() {
     // The game screen and its popups
+    RegisterScreen<PuzzleChooseDiffcultPanel>(BuildPuzzleChooseDiffcultPanel);
+    RegisterScreen<GamePanel>(BuildGamePanel);
 
     // The menu pages and their popups
     RegisterScreen<LibraryCategoryGridPopup>(BuildLibraryCategoryGridPopup);

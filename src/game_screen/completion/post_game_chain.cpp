@@ -1,0 +1,113 @@
+#include "game_screen/completion/post_game_chain.h"
+
+#include <charconv>
+#include <limits>
+
+#include "ads_analytics/analytics/app_analytic_handler.h"
+#include "game_screen/game_screen_hooks.h"
+#include "model/game_type.h"
+#include "platform/device/device.h"
+#include "platform/io/preferences.h"
+#include "platform/tween/tween.h"
+#include "services/progress/daily_task_manager.h"
+#include "ui_framework/menu/menu_controller.h"
+#include "ui_framework/messaging/event_queue_manager.h"
+
+namespace mosaria {
+namespace {
+
+constexpr std::string_view kRatingDisabledKey = "HasShowFavorablePopup";
+constexpr std::string_view kRatingShowCountKey = "FavorablePopupShowCount";
+constexpr std::string_view kDayCountKey = "Favorat_complete_count";
+constexpr std::string_view kTipCountKey = "tipCount";
+constexpr int kDefaultTipCount = 3;
+
+constexpr int kMostRatingPrompts = 3;
+constexpr int kRatingCompletionOfDay = 2;
+constexpr int kGiftCompletion = 3;
+/// Long enough for the menu to slide in.
+constexpr float kMenuArrivalSeconds = 0.5f;
+
+EventQueueManager& Queue() {
+    return EventQueueManager::Instence();
+}
+
+int Completions() {
+    return Prefs().GetInt(kCompletedPuzzlesKey);
+}
+
+bool IsAnyPopupOpen() {
+    const auto* popups = MenuController::GetMenuController(Settings::InternalAppSettings::PopupMenuControllerName());
+    return popups && !popups->OverlaysStack().empty();
+}
+
+void ShowFavorablePopup() {
+    if (Prefs().GetInt(kRatingDisabledKey) == 1 || Prefs().GetInt(kRatingShowCountKey) >= kMostRatingPrompts) return;
+    const DayCount today = DayCount::After(Prefs().GetString(kDayCountKey), Today());
+    Prefs().SetString(kDayCountKey, today.ToText());
+    Prefs().Save();
+    if (today.count != kRatingCompletionOfDay) return;
+    Queue().EnqueueEvent([] {
+        Prefs().SetInt(kRatingShowCountKey, Prefs().GetInt(kRatingShowCountKey) + 1);
+        GameScreenHooks::Current().OnRatingPromptDue.Raise();
+    });
+}
+
+void ShowPushablePopup() {
+    if (Completions() != kGiftCompletion || Device::Current().HasNotificationPermission()) return;
+    Queue().EnqueueEvent([] {
+        Device::Current().RequestNotificationPermission();
+        // There is no popup of ours whose closing would continue the queue.
+        CallAfter(RunOwner(), 0, [] { Queue().ProcessNextEvent(); });
+    });
+}
+
+void QueuePopups(const PuzzleReward&) {
+    ShowFavorablePopup();
+    ShowPushablePopup();
+}
+
+}  // namespace
+
+void PostGameChain::Start(const PuzzleReward& reward) {
+    QueuePopups(reward);
+    Queue().ProcessNextEvent();
+}
+
+void PostGameChain::StartInMenu(const PuzzleReward& reward) {
+    QueuePopups(reward);
+    CallAfter(RunOwner(), kMenuArrivalSeconds, [] {
+        if (!IsAnyPopupOpen()) Queue().ProcessNextEvent();
+    });
+}
+
+void PostGameChain::PlayDailyTaskSettlement(std::vector<TaskAnimationData> steps) {
+    if (steps.empty()) return;
+    Queue().EnqueueEvent(
+        [steps = std::move(steps)] { GameScreenHooks::Current().OnDailyTaskSettlementDue.Raise(steps); });
+}
+
+void PostGameChain::OnFirstDailyTasksShow() {
+    if (Completions() == 1) Queue().EnqueueEvent([] { GameScreenHooks::Current().OnDailyTaskPopupDue.Raise(); });
+}
+
+void PostGameChain::OnAllDailyTasksCompletedAfterSettlement() {
+    if (!DailyTaskManager::Instance().ClaimAllCompletedRewards()) return;
+    Prefs().SetInt(kTipCountKey, Prefs().GetInt(kTipCountKey, kDefaultTipCount) + 1);
+}
+
+DayCount DayCount::After(std::string_view stored, Date today) {
+    DayCount next{.count = 1, .day = FormatDate(today)};
+    std::erase(next.day, '-');
+    int count = 0;
+    const auto [rest, error] = std::from_chars(stored.data(), stored.data() + stored.size(), count);
+    const bool isReadable = error == std::errc() && count >= 0 && count < std::numeric_limits<int>::max();
+    if (isReadable && stored.substr(rest - stored.data()) == '_' + next.day) next.count = count + 1;
+    return next;
+}
+
+std::string DayCount::ToText() const {
+    return std::to_string(count) + '_' + day;
+}
+
+}  // namespace mosaria
