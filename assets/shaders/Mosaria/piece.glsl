@@ -10,6 +10,8 @@ uniform float _FlashAmount;
 // A cell in atlas coordinates (xy), and the mip level of the mask at which it is one texel (z).
 uniform vec4 _CellSize;
 
+// A mip bias that spreads an edge over two pixels, of which Coverage uses the outer one.
+const float kEdgeSoftness = 0.45;
 const vec3 kCardboard = vec3(0.50, 0.43, 0.35);
 
 // A joined neighbour lies level with the piece, so it shows neither the piece's side nor its shadow.
@@ -37,7 +39,7 @@ vec3 Bevelled(vec3 picture, vec2 up, float inside, float pixel, float loose) {
     float light = dot(outwards, 0.87 * up + 0.5 * vec2(-up.y, up.x)) * mix(0.6, 1.0, loose);
     vec3 lit = mix(picture, vec3(1.0), 0.5 * max(light, 0.0)) * (1.0 + 0.55 * min(light, 0.0));
     // The cut is a hairline, so it pales as the piece gets smaller on screen.
-    float cut = 4.0 * inside * (1.0 - inside) * min(0.0035 / pixel + 0.12, 0.5);
+    float cut = 4.0 * inside * (1.0 - inside) * min(0.0035 / pixel + 0.14, 0.36);
     return lit * (1.0 - cut);
 }
 
@@ -53,12 +55,12 @@ vec4 Shade() {
     up /= pixel;
     float loose = min(extra.w, 1.0);
 
-    float inside = texture(_MaskTex, uv2, -0.3).r;
+    float inside = texture(_MaskTex, uv2, kEdgeSoftness).r;
     vec3 face = Bevelled(texture(_MainTex, uv, -0.4).rgb, up, inside, pixel, loose);
     face = mix(face, vec3(1.0), _FlashAmount);
 
     vec2 thickness = 0.5 * _EffectSize * vec2(1.0, _CellSize.y / _CellSize.x);
-    float side = Coverage(texture(_MaskTex, uv2 + up * thickness, -0.3).r);
+    float side = Coverage(texture(_MaskTex, uv2 + up * thickness, kEdgeSoftness).r);
     vec4 below = mix(vec4(0.0, 0.0, 0.0, Shadow(up)), vec4(kCardboard, 1.0), side) * loose * OpenToTheTable();
 
     return mix(below, vec4(face, 1.0), Coverage(inside)) * color;

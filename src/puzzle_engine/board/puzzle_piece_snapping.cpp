@@ -10,7 +10,7 @@ void PuzzlePiece::SnapToBoard(Origin eventOrigin, bool needAnim) {
     StopGlide();
     SetState(PuzzlePieceState::Board);
     GetNode().SetParent(puzzle_->GetNode());
-    GetNode().SetScale(1);
+    GetNode().SetScale(1).SetActive(true);
     const Vec2 home = puzzle_->CellPosition(cell_);
     if (needAnim) {
         GlideTo(home, conncetAnimTime, Ease::InQuad).OnComplete(*this, [this, eventOrigin] {

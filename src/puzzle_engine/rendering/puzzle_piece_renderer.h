@@ -25,6 +25,7 @@ public:
     const Rect& MaskRect() const { return maskRect_; }
     /// The same box again, in cells from the node's bottom-left corner.
     void UpdatePivotPoint(Vec2 min, Vec2 max);
+    const Rect& Bounds() const { return bounds_; }
     void SetSize(float size);
 
     virtual void SetMaterial(MaterialPtr material);
