@@ -2,6 +2,7 @@
 
 #include "game_screen/chooser/puzzle_choose_diffcult_panel.h"
 #include "game_screen/game_panel.h"
+#include "menu_pages/home/att_tips_popup.h"
 #include "menu_pages/home/category_grid_popup.h"
 #include "menu_pages/journey/journey_screens.h"
 #include "ui_framework/menu/screen_registry.h"
@@ -14,6 +15,7 @@ void RegisterScreens() {
     RegisterScreen<GamePanel>(BuildGamePanel);
 
     // The menu pages and their popups
+    RegisterScreen<ATTTipsPopup>(BuildATTTipsPopup);
     RegisterScreen<LibraryCategoryGridPopup>(BuildLibraryCategoryGridPopup);
     RegisterJourneyScreens();
 }

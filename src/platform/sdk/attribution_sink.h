@@ -37,6 +37,8 @@ public:
     virtual ~AttributionSink() = default;
     virtual void Send(const AttributionEvent& event) = 0;
     virtual void Send(const AdEarnings& earnings) = 0;
+    /// Has the system ask the player for permission to track. A desktop has no such question.
+    virtual void RequestTrackingAuthorization() {}
 };
 
 }  // namespace mosaria

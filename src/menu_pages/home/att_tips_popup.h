@@ -1,0 +1,21 @@
+#pragma once
+
+#include <functional>
+
+#include "ui_framework/menu/popup_menu.h"
+
+namespace mosaria {
+
+/// Tells the player why the system is about to ask for permission to track.
+class ATTTipsPopup : public PopupMenu {
+public:
+    /// May be empty.
+    std::function<void()> onCloseClickAction;
+
+    /// Has the system ask.
+    void ClosePopup();
+};
+
+void BuildATTTipsPopup(Node& root);
+
+}  // namespace mosaria

@@ -1,0 +1,14 @@
+#include "menu_pages/home/att_tips_popup.h"
+#include "ui_framework/style/kit.h"
+
+namespace mosaria {
+
+void BuildATTTipsPopup(Node& root) {
+    auto& popup = root.Add<ATTTipsPopup>();
+    const PopupFrame frame = MakePopup(popup, {.title = std::string("Mosaria")});
+    AddParagraph(frame.body, "Reason", "Allow tracking to see ads that suit you better."_loc);
+    AddPrimaryButton(frame.body, "Continue", "Continue"_loc, Sized(metrics::kButtonSize))
+        .OnClicked.Subscribe(popup, &ATTTipsPopup::ClosePopup);
+}
+
+}  // namespace mosaria
