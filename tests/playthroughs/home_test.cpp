@@ -1,11 +1,11 @@
 #include <gmock/gmock.h>
 
-#include "menu_pages/home/picture_actions.h"
-#include "menu_pages/home/library_panel.h"
 #include "menu_pages/home/category_bar.h"
 #include "menu_pages/home/home_tree_scroll_view.h"
 #include "menu_pages/home/last_progress.h"
 #include "menu_pages/home/library_page_view.h"
+#include "menu_pages/home/library_panel.h"
+#include "menu_pages/home/picture_actions.h"
 #include "menu_pages/home/picture_rows.h"
 #include "player/player.h"
 #include "services/content/category_picture_local_data.h"
@@ -152,7 +152,10 @@ TEST(Carousel, TurnsByItselfAndByAFlick) {
     player.WaitForText("June");
     VirtualList& pages = *player.WaitFor<LibraryPageView>().mLoopListView;
     const int dailyPage = pages.NearestRow();
-    player.WaitUntil("the next page", [&] { return pages.NearestRow() == dailyPage + 1; }, 6).Wait(1);
+    player
+        .WaitUntil(
+            "the next page", [&] { return pages.NearestRow() == dailyPage + 1; }, 6)
+        .Wait(1);
 
     const Vec2 middle = ScreenCenter(pages.GetNode());
     player.Host().Fling(middle, middle + Vec2(60, 0), 0.05);

@@ -2,6 +2,7 @@
 
 #include "ads_analytics/analytics/app_analytic_handler.h"
 #include "ads_analytics/startup/app_domain.h"
+#include "game_screen/game_util.h"
 #include "menu_pages/home/home_tree_scroll_view.h"
 #include "menu_pages/home/last_progress.h"
 #include "menu_pages/journey/journey_popup.h"
@@ -84,7 +85,7 @@ void LibraryPanel::ReturnToTopAfterFirstPuzzle() {
 void LibraryPanel::RunPopupChain() {
     EventQueueManager& queue = EventQueueManager::Instence();
     if (JourneyDataManager::Instance().IsJourneyPopupShow()) queue.EnqueueEvent(AnnounceJourney);
-    if (CanShowDailyRewardToday() && !AppDomain::IsFirstDay()) queue.EnqueueEvent(OfferDailyReward);
+    if (CanShowDailyRewardToday() && !GameUtil::IsWithinTwoDay()) queue.EnqueueEvent(OfferDailyReward);
     queue.ProcessNextEvent();
 }
 

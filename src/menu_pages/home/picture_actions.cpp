@@ -2,6 +2,8 @@
 
 #include "ads_analytics/analytics/analytics_attribution.h"
 #include "ads_analytics/analytics/app_analytic_handler.h"
+#include "game_screen/chooser/choose_diffcult_open_data.h"
+#include "game_screen/chooser/puzzle_choose_diffcult_panel.h"
 #include "ui_framework/menu/menu_controller.h"
 
 namespace mosaria {
@@ -24,11 +26,21 @@ void CloseTopPopup() {
         popups->GoBack(true);
 }
 
-void OpenChooser(PictureItemPtr) {
+void OpenChooser(PictureItemPtr item) {
     CloseTopPopup();
+    auto choice = std::make_shared<ChooseDiffcultMenuOverlayOpenData>();
+    choice->itemData = std::move(item);
+    MenuController::SwitchFromToCanvas<PuzzleChooseDiffcultPanel>(
+        Names::SubViewControllerName(), Names::GameplayMenuControllerName(), std::move(choice));
 }
 
-void OpenChooserFromBanner(PictureItemPtr, bool) {}
+void OpenChooserFromBanner(PictureItemPtr item, bool isDailyPuzzle) {
+    auto choice = std::make_shared<ChooseDiffcultMenuOverlayOpenData>();
+    choice->itemData = choice->mHomeBannerItemData = std::move(item);
+    choice->isDailyPuzzle = isDailyPuzzle;
+    MenuController::SwitchFromToCanvas<PuzzleChooseDiffcultPanel>(
+        Names::MainMenuControllerName(), Names::GameplayMenuControllerName(), std::move(choice));
+}
 
 void OpenCollectionPage(std::shared_ptr<CollectionDetailOpenData> collection) {
     MenuController::SwitchFromToCanvas(Names::MainMenuControllerName(), Names::SubViewControllerName(),
