@@ -6,6 +6,7 @@
 
 #include "app/launch_options.h"
 #include "drive/visible_nodes.h"
+#include "hands/hands.h"
 #include "platform/core/type_name.h"
 #include "support/test_app.h"
 
@@ -18,6 +19,12 @@ struct PlayerOptions {
     bool acceptsAds = false;
     /// Runs in each new application before the game starts: the place for preferences of an earlier life.
     std::function<void()> beforeStart;
+};
+
+/// A piece count, as in `Play(Pieces(36))`.
+struct Pieces {
+    explicit Pieces(int howMany) : count(howMany) {}
+    int count;
 };
 
 /// Somebody who plays the whole game by looking and touching, on a data folder of their own. A step that cannot be
@@ -63,6 +70,34 @@ public:
     Player& TapText(std::string_view text);
     Player& TapNode(std::string_view pathEnd);
     Player& Tap(const Node& node);
+
+    // The road of one puzzle
+
+    /// Taps one of the pictures within reach, counted row by row from the top, and waits for the chooser.
+    Player& OpenPicture(int index);
+    /// Turns the chooser's wheel.
+    Player& Choose(Pieces pieces);
+    /// Both press the chooser's button and wait for the board.
+    Player& Play(Pieces pieces);
+    Player& Continue();
+    Player& WaitForBoard();
+
+    /// For any move that has no step here.
+    Hands UseHands() { return Hands(Host()); }
+    Player& Place(int count);
+    Player& JoinTwoLoosePieces();
+    Player& Solve();
+    /// Where every piece is, tray order included.
+    std::vector<PieceStanding> Board();
+
+    /// Waits for the reward popup, presses "Get" and watches the diamonds land.
+    Player& TakeReward();
+    Player& CloseLuckyDouble();
+    /// By its "More" button.
+    Player& LeaveEndPanel();
+    /// The back button of whatever screen is shown.
+    Player& GoBack();
+    int Diamonds() const;
 
     // Leaving and coming back
 
