@@ -1,10 +1,13 @@
 #include "app/connections.h"
 
 #include "ads_analytics/analytics/app_analytic_handler.h"
+#include "game_screen/rewards/lucky_double_manager.h"
+#include "game_screen/rewards/save_share_utils.h"
 #include "game_screen/tutorials/tutorials.h"
 #include "platform/core/routine.h"
 #include "puzzle_engine/puzzle_hooks.h"
 #include "services/progress/journey_data_manager.h"
+#include "services/save/save_app_service.h"
 
 namespace mosaria {
 namespace {
@@ -24,8 +27,11 @@ void ReportPieceDrags() {
 void ConnectFolders() {
     // The services
     JourneyDataManager::ConnectToSaves();
+    SaveAppService::ConnectLuckyDouble([] { return LuckyDoubleManager::Instence().HasLuckyDouble(); });
 
     // The game screen
+    PuzzleHooks::Current().OnPicSave.Subscribe(RunOwner(), SaveShareUtils::PicSave);
+    PuzzleHooks::Current().OnPicShare.Subscribe(RunOwner(), SaveShareUtils::PicShare);
     ConnectTutorialsToEngine();
     ReportPieceDrags();
 

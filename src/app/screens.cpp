@@ -2,6 +2,7 @@
 
 #include "game_screen/chooser/puzzle_choose_diffcult_panel.h"
 #include "game_screen/game_panel.h"
+#include "game_screen/rewards/reward_screens.h"
 #include "menu_pages/home/att_tips_popup.h"
 #include "menu_pages/home/category_grid_popup.h"
 #include "menu_pages/journey/journey_screens.h"
@@ -13,6 +14,7 @@ void RegisterScreens() {
     // The game screen and its popups
     RegisterScreen<PuzzleChooseDiffcultPanel>(BuildPuzzleChooseDiffcultPanel);
     RegisterScreen<GamePanel>(BuildGamePanel);
+    RegisterRewardScreens();
 
     // The menu pages and their popups
     RegisterScreen<ATTTipsPopup>(BuildATTTipsPopup);

@@ -48,7 +48,9 @@ public:
     /// Rocks the postcard while it is enabled.
     Component* journeyAwardAnimator = nullptr;
 
+    /// A reward that comes while another is on show goes into the popup queue.
     void Open(OpenDataPtr openData) override;
+    void Close(bool animate) override;
 
     void OnClickedCommonRewardButton();
     void OnClickedVideoRewardButton();
@@ -58,19 +60,21 @@ public:
 private:
     void OnCreated() override;
 
+    void Offer();
     void ShowAmount(int amount);
     void LogShown() const;
     void ShowItems();
     void ShowPostcard();
-    /// False when the reward on show has been taken already.
-    bool Take();
+    /// Both are false from the moment the player takes it.
+    bool IsOffering(GetRewardOverlayOpenData::RewardType type) const;
+    bool IsOfferingDiamonds() const;
     void Credit(int amount);
     Routine FlyPostcard();
 
     std::shared_ptr<GetRewardOverlayOpenData> mGameMenuOverlayOpenData_;
     Vec2 defJourneyAwardPos_{};
     bool isOnOffer_ = false;
-    /// Owns whatever belongs to the reward on show.
+    /// Owns the postcard's flight and the ad's reward, so that neither outlasts the reward on show.
     Scope showing_;
 };
 

@@ -54,13 +54,13 @@ Task<ContentResult<JourneyData>> FetchJourney(int retryCount) {
     }
 }
 
+}  // namespace
+
 std::string PostcardDate(Date date) {
     std::string text = FormatDate(date);
     std::ranges::replace(text, '-', '/');
     return text;
 }
-
-}  // namespace
 
 template <class Record>
 void JourneyDataManager::Stored<Record>::ReadOnce(const fs::path& file) {

@@ -6,9 +6,13 @@
 #include <string_view>
 
 #include "model/picture_item_view_data.h"
+#include "platform/core/clock.h"
 #include "platform/core/task.h"
 
 namespace mosaria {
+
+/// As a postcard shows it: "yyyy/MM/dd".
+std::string PostcardDate(Date date);
 
 /// The journey on offer, the player's progress in it and the postcards of all journeys. The two progress files are
 /// read once a run; one that cannot be understood is set aside, and a fresh record takes its place.
