@@ -1,5 +1,7 @@
 #include "app/outside_services.h"
 
+#include "ads_analytics/ads/house/house_ads.h"
+#include "ads_analytics/ads/house/house_consent.h"
 #include "app/launch_options.h"
 #include "content_host/content_host.h"
 #include "platform/core/run_state.h"
@@ -33,6 +35,8 @@ void ProvideTelemetry() {
 void ProvideOutsideServices(const LaunchOptions& options) {
     PerRun<ContentServer>().url = options.contentUrl.empty() ? StartContentHost() : options.contentUrl;
     ProvideTelemetry();
+    Provide<ConsentPlatform>(std::make_shared<HouseConsent>());
+    Provide<AdMediation>(std::make_shared<HouseAds>());
 }
 
 }  // namespace mosaria

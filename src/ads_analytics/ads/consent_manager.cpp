@@ -6,13 +6,6 @@
 #include "platform/sdk/consent_platform.h"
 
 namespace mosaria {
-namespace {
-
-constexpr std::string_view kUsPrivacyKey = "IABUSPrivacy_String";
-/// Notice given, opted out, not under the limited service provider agreement.
-constexpr std::string_view kOptedOutOfSale = "1YYN";
-
-}  // namespace
 
 void ConsentManager::OnCreated() {
     if (ClaimInstance()) Stage::Current().KeepAcrossScenes(GetNode());

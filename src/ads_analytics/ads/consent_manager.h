@@ -4,6 +4,11 @@
 
 namespace mosaria {
 
+/// The preference in which a consent platform leaves the US privacy string.
+inline constexpr std::string_view kUsPrivacyKey = "IABUSPrivacy_String";
+/// Notice given, opted out, not under the limited service provider agreement.
+inline constexpr std::string_view kOptedOutOfSale = "1YYN";
+
 /// Has the consent platform ask the player where that is required, and passes the outcome to the ad mediation.
 class ConsentManager : public Component, public SingleInstance<ConsentManager> {
 public:
