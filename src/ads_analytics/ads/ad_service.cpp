@@ -86,7 +86,9 @@ void AdService::SetUpFullScreen(FullScreenAd& ad, const std::string& unitId) {
 void AdService::SetUpRewarded() {
     if (rewarded_.IsSetUp()) return;
     rewarded_.ready.Subscribe(*this, [this] { rewardReadyAction_.RunOnce(); });
-    PerRun<AdMediation>().Notifications(AdKind::Rewarded).rewardEarned.Subscribe(*this, [this] {
+    AdNotifications& notifications = PerRun<AdMediation>().Notifications(AdKind::Rewarded);
+    notifications.displayed.Subscribe(*this, [this] { isRewardOwed_ = true; });
+    notifications.rewardEarned.Subscribe(*this, [this] {
         if (std::exchange(isRewardOwed_, false)) StartRoutine(GrantReward());
     });
     SetUpFullScreen(rewarded_, units.rewardedVideoAdsID);
@@ -123,7 +125,6 @@ void AdService::ShowRewardedAd(const Owner& owner, std::function<void()> onRewar
                                bool isJourney) {
     rewardClick_.Set(owner, std::move(onReward));
     rewarded_.Trigger(timingType, isJourney);
-    if (rewarded_.IsReady()) isRewardOwed_ = true;
     rewarded_.ShowIfReady();
 }
 

@@ -53,8 +53,13 @@ void ProgressRing::Paint(Painter& painter) {
     painter.Draw(sector, ring);
 
     const float capRadius = lineWidth_ / 2;
-    for (const float end : {0.0f, fill_})
-        painter.Draw(Disc(center + Bearing(end) * (radius - capRadius), capRadius, color_));
+    for (const float end : {0.0f, fill_}) {
+        // As a mesh too: a plain shape would be moved onto whole pixels, and off the ring.
+        const Shape cap = Disc(center + Bearing(end) * (radius - capRadius), capRadius, color_);
+        Mesh& quad = painter.ScratchMesh();
+        quad.AddQuad(Rect::FromCorners(cap.rect.Min() - capRadius, cap.rect.Max() + capRadius), Rect::Unit(), color_);
+        painter.Draw(quad, cap);
+    }
 }
 
 }  // namespace mosaria

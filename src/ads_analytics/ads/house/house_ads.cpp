@@ -87,13 +87,16 @@ void HouseAds::ReplaceBanner(const HouseCampaign& campaign) {
     if (banner_) banner_->Destroy();
     banner_ = &AddOverlay("HouseBanner", [&](Node& root) {
         root.SetActive(isBannerVisible_);
-        BuildHouseBanner(root, campaign, bannerPosition_).OnClicked.Subscribe(*this, [this] { Notifications(AdKind::Banner).clicked.Raise(); });
+        BuildHouseBanner(root, campaign, bannerPosition_).OnClicked.Subscribe(*this, [this] {
+            Notifications(AdKind::Banner).clicked.Raise();
+        });
     });
     if (card_) card_->MoveToLast();
 }
 
 void HouseAds::ReportImpression(AdKind kind, const std::string& unitId, const HouseCampaign& campaign) {
-    Notifications(kind).revenuePaid.Raise({.network = Name(), .unitId = unitId, .format = FormatName(kind), .creativeId = std::string(campaign.id)});
+    Notifications(kind).revenuePaid.Raise(
+        {.network = Name(), .unitId = unitId, .format = FormatName(kind), .creativeId = std::string(campaign.id)});
 }
 
 }  // namespace mosaria

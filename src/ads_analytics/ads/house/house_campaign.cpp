@@ -4,9 +4,12 @@ namespace mosaria {
 namespace {
 
 constexpr HouseCampaign kCampaigns[] = {
-    {"daily", "A new picture every day"_loc, "Start your morning with a quiet puzzle."_loc, "house_ads/daily", Color::Rgb(0xFFE6CF)},
-    {"journey", "Set off on a journey"_loc, "Solve puzzles and collect postcards."_loc, "house_ads/journey", Color::Rgb(0xD5EEF7)},
-    {"collections", "Discover the collections"_loc, "Unlock beautiful pictures with your diamonds."_loc, "house_ads/collections", Color::Rgb(0xDEDCF6)},
+    {"daily", "A new picture every day"_loc, "Start your morning with a quiet puzzle."_loc, "house_ads/daily",
+     Color::Rgb(0xFFE6CF)},
+    {"journey", "Set off on a journey"_loc, "Solve puzzles and collect postcards."_loc, "house_ads/journey",
+     Color::Rgb(0xD5EEF7)},
+    {"collections", "Discover the collections"_loc, "Unlock beautiful pictures with your diamonds."_loc,
+     "house_ads/collections", Color::Rgb(0xDEDCF6)},
 };
 
 }  // namespace

@@ -20,7 +20,8 @@ void HouseCard::OnCreated() {
 }
 
 Routine HouseCard::RunCountDown() {
-    TweenProperty(*countDown->ring, &ProgressRing::Fill, &ProgressRing::SetFill, 0.0f, kRewardSeconds).SetEase(Ease::Linear);
+    TweenProperty(*countDown->ring, &ProgressRing::Fill, &ProgressRing::SetFill, 0.0f, kRewardSeconds)
+        .SetEase(Ease::Linear);
     for (int left = kRewardSeconds; left > 0; --left) {
         countDown->secondsLeft->SetText(std::to_string(left));
         co_await Seconds(1);

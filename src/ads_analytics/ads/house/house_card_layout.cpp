@@ -1,7 +1,6 @@
 #include "ads_analytics/ads/house/house_campaign.h"
 #include "ads_analytics/ads/house/house_card.h"
 #include "platform/ui/progress_ring.h"
-#include "ui_framework/fit/safe_area.h"
 #include "ui_framework/style/kit.h"
 
 namespace mosaria {
@@ -54,8 +53,10 @@ void AddSignature(Node& card) {
 Button& AddCreative(Node& page, const HouseCampaign& campaign) {
     Node& card = AddCard(page, "Card", At(anchor::kCenter, {0, kCardRise}, kCardSize), metrics::kPopupRadius);
     AddPicture(card, campaign, metrics::kCardRadius, AlongTop(kPictureHeight, kCardPadding, kCardPadding));
-    AddLabel(card, "Headline", campaign.headline, text_style::kTitle, AlongTop(kHeadlineHeight, kHeadlineTop, kTextSides));
-    AddLabel(card, "Message", campaign.message, text_style::kBody.In(palette::kQuietInk).Wrapped().Aligned(anchor::kTop),
+    AddLabel(card, "Headline", campaign.headline, text_style::kTitle,
+             AlongTop(kHeadlineHeight, kHeadlineTop, kTextSides));
+    AddLabel(card, "Message", campaign.message,
+             text_style::kBody.In(palette::kQuietInk).Wrapped().Aligned(anchor::kTop),
              AlongTop(kMessageHeight, kHeadlineTop + kHeadlineHeight, kTextSides));
     AddSignature(card);
     return MakeTappable(card);
@@ -73,12 +74,6 @@ HouseCard::CountDown AddCountDown(Node& row) {
     return {&ring, &seconds, &dial, &earned};
 }
 
-Node& AddSafeArea(Node& root) {
-    Node& safeArea = AddNode(root, "SafeArea", Filling());
-    safeArea.Add<SaveAreaAutoFit>();
-    return safeArea;
-}
-
 }  // namespace
 
 void BuildHouseCard(Node& root, const HouseCampaign& campaign, bool isRewarded) {
@@ -91,7 +86,8 @@ void BuildHouseCard(Node& root, const HouseCampaign& campaign, bool isRewarded) 
     if (isRewarded) card.countDown = AddCountDown(topRow);
 
     card.creative = &AddCreative(page, campaign);
-    card.closeButton = &AddPrimaryButton(page, "Close", "Close"_loc, At(anchor::kBottom, {0, kCloseRise}, metrics::kButtonSize));
+    card.closeButton =
+        &AddPrimaryButton(page, "Close", "Close"_loc, At(anchor::kBottom, {0, kCloseRise}, metrics::kButtonSize));
 }
 
 Button& BuildHouseBanner(Node& root, const HouseCampaign& campaign, Vec2 position) {
@@ -101,7 +97,10 @@ Button& BuildHouseBanner(Node& root, const HouseCampaign& campaign, Vec2 positio
                At(anchor::kLeft, {kBannerPadding, 0}, {kThumbnailWidth, kBannerSize.y - 2 * kBannerPadding}));
     AddAdTag(strip, text_style::kCaption.Size(32), At(anchor::kRight, {-kBannerGap, 0}, kBannerTagSize));
 
-    const Insets room{.left = kBannerPadding + kThumbnailWidth + kBannerGap, .top = kBannerPadding, .right = kBannerTagSize.x + 2 * kBannerGap, .bottom = kBannerPadding};
+    const Insets room{.left = kBannerPadding + kThumbnailWidth + kBannerGap,
+                      .right = kBannerTagSize.x + 2 * kBannerGap,
+                      .top = kBannerPadding,
+                      .bottom = kBannerPadding};
     Node& words = AddNode(strip, "Words", Filling(room));
     AddLabel(words, "Headline", campaign.headline, text_style::kBody.Bold().Left(), AlongTop(62));
     AddLabel(words, "Message", campaign.message, text_style::kCaption.Size(32).Left(), AlongBottom(50));

@@ -1,6 +1,5 @@
 #include "ads_analytics/ads/house/house_consent.h"
 #include "platform/tween/tween.h"
-#include "ui_framework/fit/safe_area.h"
 #include "ui_framework/style/kit.h"
 
 namespace mosaria {
@@ -15,9 +14,12 @@ constexpr float kMessageHeight = 290;
 constexpr Vec2 kAnswerSize{(kCardSize.x - 2 * metrics::kPopupPadding - metrics::kGap) / 2, metrics::kButtonSize.y};
 
 void AddHeading(Node& body) {
-    Node& disc = AddShape(body, "Disc", palette::kAccentTint, kFullyRounded, At(anchor::kTopLeft, {0, 0}, Vec2(kDiscSize))).GetNode();
+    Node& disc =
+        AddShape(body, "Disc", palette::kAccentTint, kFullyRounded, At(anchor::kTopLeft, {0, 0}, Vec2(kDiscSize)))
+            .GetNode();
     AddIcon(disc, "Icon", "shield", palette::kAccent, Sized(Vec2(kShieldSize)));
-    AddLabel(body, "Title", "Your privacy"_loc, text_style::kTitle.Left(), [](Node& title) { title.DockTop(kDiscSize, {.left = kDiscSize + metrics::kGap}); });
+    AddLabel(body, "Title", "Your privacy"_loc, text_style::kTitle.Left(),
+             [](Node& title) { title.DockTop(kDiscSize, {.left = kDiscSize + metrics::kGap}); });
 }
 
 void SlideIn(Node& card) {
@@ -30,15 +32,16 @@ void SlideIn(Node& card) {
 
 ConsentForm BuildConsentForm(Node& root) {
     AddShape(root, "Backdrop", palette::kBackdrop, 0, Filling());
-    Node& safeArea = AddNode(root, "SafeArea", Filling());
-    safeArea.Add<SaveAreaAutoFit>();
-    Node& card = AddCard(safeArea, "Card", At(anchor::kBottom, {0, metrics::kMargin}, kCardSize), metrics::kPopupRadius);
+    Node& card = AddCard(AddSafeArea(root), "Card", At(anchor::kBottom, {0, metrics::kMargin}, kCardSize),
+                         metrics::kPopupRadius);
     SlideIn(card);
 
     Node& body = AddNode(card, "Body", Filling(Insets::All(metrics::kPopupPadding)));
     AddHeading(body);
-    AddLabel(body, "Message", "May we show you ads? They keep the game free and can earn you hints and diamonds. You can play either way."_loc,
-             text_style::kBody.In(palette::kQuietInk).Left().Wrapped(), AlongTop(kMessageHeight, kDiscSize + metrics::kGap));
+    AddLabel(
+        body, "Message",
+        "May we show you ads? They keep the game free and can earn you hints and diamonds. You can play either way."_loc,
+        text_style::kBody.In(palette::kQuietInk).Left().Wrapped(), AlongTop(kMessageHeight, kDiscSize + metrics::kGap));
     return {&AddPrimaryButton(body, "Accept", "Accept"_loc, At(anchor::kBottomRight, {0, 0}, kAnswerSize)),
             &AddSecondaryButton(body, "Decline", "Decline"_loc, At(anchor::kBottomLeft, {0, 0}, kAnswerSize))};
 }
