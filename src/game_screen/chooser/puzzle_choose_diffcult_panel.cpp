@@ -5,6 +5,8 @@
 #include "ads_analytics/analytics/app_analytic_handler.h"
 #include "game_screen/chooser/piece_count_wheel.h"
 #include "game_screen/game_panel.h"
+#include "game_screen/rewards/restart_game_popup.h"
+#include "game_screen/rewards/save_share_utils.h"
 #include "game_screen/thumbnail.h"
 #include "localisation/localize.h"
 #include "model/puzzle_constants.h"
@@ -14,7 +16,6 @@
 #include "platform/ui/image.h"
 #include "platform/ui/slider.h"
 #include "platform/ui/text.h"
-#include "puzzle_engine/puzzle_hooks.h"
 #include "services/content/category_picture_local_data.h"
 #include "services/content/net_data_manager.h"
 #include "services/media/texture_service.h"
@@ -51,6 +52,13 @@ std::optional<EarlierGame> FindEarlierGame(const std::string& pictureId) {
     const auto count = std::ranges::find(kPieceCounts, played->TotalCount);
     if (count == kPieceCounts.end()) return std::nullopt;
     return EarlierGame{static_cast<int>(count - kPieceCounts.begin()), played->IsFinished()};
+}
+
+void CloseRestartPopup() {
+    MenuController* popups = MenuController::GetMenuController(Names::PopupMenuControllerName());
+    if (!popups) return;
+    for (RestartGamePopup* popup : popups->GetOverlays<RestartGamePopup>())
+        popups->CloseOverlay(popup, /*animate=*/true);
 }
 
 }  // namespace
@@ -149,11 +157,11 @@ void PuzzleChooseDiffcultPanel::OnFullPicture(TexturePtr texture) {
 }
 
 void PuzzleChooseDiffcultPanel::OnPicSaveClick() {
-    PuzzleHooks::Current().OnPicSave.Raise(imgPuzzlePicture->GetTexture(), currentOpenData_->PictureID());
+    SaveShareUtils::PicSave(imgPuzzlePicture->GetTexture(), currentOpenData_->PictureID());
 }
 
 void PuzzleChooseDiffcultPanel::OnPicShareClick() {
-    PuzzleHooks::Current().OnPicShare.Raise(imgPuzzlePicture->GetTexture(), currentOpenData_->PictureID());
+    SaveShareUtils::PicShare(imgPuzzlePicture->GetTexture(), currentOpenData_->PictureID());
 }
 
 // Starting the game
@@ -171,7 +179,11 @@ void PuzzleChooseDiffcultPanel::OnClickStartGame() {
 }
 
 void PuzzleChooseDiffcultPanel::AskToRestart() {
-    LogError("PuzzleChooseDiffcultPanel has no restart popup");
+    auto question = std::make_shared<ResartGameOverlayOpenData>();
+    question->OnClickRestartGame = [self = Handle(this)] {
+        if (self) self->OnClickRestartGame();
+    };
+    MenuController::ShowPopup<RestartGamePopup>(std::move(question));
 }
 
 void PuzzleChooseDiffcultPanel::OnClickRestartGame() {
@@ -224,6 +236,7 @@ void PuzzleChooseDiffcultPanel::OnStartGameComplete() {
 
 void PuzzleChooseDiffcultPanel::BackToMainCanvas() {
     visit_.Reset();
+    CloseRestartPopup();
     const bool isFromCollection =
         currentOpenData_ && currentOpenData_->Picture() && currentOpenData_->Picture()->IsCollection;
     MenuController::SwitchBackToCanvas(Names::GameplayMenuControllerName(), isFromCollection

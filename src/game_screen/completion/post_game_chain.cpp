@@ -5,6 +5,10 @@
 
 #include "ads_analytics/analytics/app_analytic_handler.h"
 #include "game_screen/game_screen_hooks.h"
+#include "game_screen/rewards/get_reward_popup.h"
+#include "game_screen/rewards/get_tips_popup.h"
+#include "game_screen/rewards/lucky_double_manager.h"
+#include "game_screen/rewards/reward_collection_popup.h"
 #include "model/game_type.h"
 #include "platform/device/device.h"
 #include "platform/io/preferences.h"
@@ -15,6 +19,8 @@
 
 namespace mosaria {
 namespace {
+
+using RewardType = GetRewardOverlayOpenData::RewardType;
 
 constexpr std::string_view kRatingDisabledKey = "HasShowFavorablePopup";
 constexpr std::string_view kRatingShowCountKey = "FavorablePopupShowCount";
@@ -41,6 +47,21 @@ bool IsAnyPopupOpen() {
     return popups && !popups->OverlaysStack().empty();
 }
 
+void OpenRewardPopup(const PuzzleReward& reward) {
+    const RewardType type = reward.postcard ? RewardType::JourneyAward : RewardType::CompletePuzzle;
+    MenuController::ShowPopup<GetRewardPopup>(
+        std::make_shared<GetRewardOverlayOpenData>(reward.diamonds, type, reward.postcard));
+}
+
+void ShowRewardGetPopup(const PuzzleReward& reward) {
+    Queue().EnqueueEvent([reward] { OpenRewardPopup(reward); });
+}
+
+void ShowLuckyDoublePopup() {
+    if (Completions() == 1 && GameState::CurrentGameType() == GameType::NormalGame)
+        LuckyDoubleManager::Instence().ShowLuckDoublePopup();
+}
+
 void ShowFavorablePopup() {
     if (Prefs().GetInt(kRatingDisabledKey) == 1 || Prefs().GetInt(kRatingShowCountKey) >= kMostRatingPrompts) return;
     const DayCount today = DayCount::After(Prefs().GetString(kDayCountKey), Today());
@@ -62,19 +83,30 @@ void ShowPushablePopup() {
     });
 }
 
-void QueuePopups(const PuzzleReward&) {
+void ShowCollectionPopup() {
+    if (Completions() == kGiftCompletion)
+        Queue().EnqueueEvent(
+            [] { MenuController::ShowPopup<RewardCollectionPopup>(std::make_shared<MenuOverlayOpenData>()); });
+}
+
+void QueuePopups(const PuzzleReward& reward) {
+    ShowRewardGetPopup(reward);
+    ShowLuckyDoublePopup();
     ShowFavorablePopup();
     ShowPushablePopup();
+    ShowCollectionPopup();
 }
 
 }  // namespace
 
 void PostGameChain::Start(const PuzzleReward& reward) {
+    if (reward.postcard) return OpenRewardPopup(reward);
     QueuePopups(reward);
     Queue().ProcessNextEvent();
 }
 
 void PostGameChain::StartInMenu(const PuzzleReward& reward) {
+    if (reward.postcard) return OpenRewardPopup(reward);
     QueuePopups(reward);
     CallAfter(RunOwner(), kMenuArrivalSeconds, [] {
         if (!IsAnyPopupOpen()) Queue().ProcessNextEvent();
@@ -94,6 +126,7 @@ void PostGameChain::OnFirstDailyTasksShow() {
 void PostGameChain::OnAllDailyTasksCompletedAfterSettlement() {
     if (!DailyTaskManager::Instance().ClaimAllCompletedRewards()) return;
     Prefs().SetInt(kTipCountKey, Prefs().GetInt(kTipCountKey, kDefaultTipCount) + 1);
+    Queue().EnqueueEvent([] { MenuController::ShowPopup<GetTipsPopup>(std::make_shared<GetTipsOverlayOpenData>()); });
 }
 
 DayCount DayCount::After(std::string_view stored, Date today) {
