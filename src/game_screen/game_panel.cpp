@@ -21,6 +21,9 @@
 #include "services/settings/settings_game_manager.h"
 #include "ui_framework/menu/menu_controller.h"
 #include "ui_framework/menu/toast_popup.h"
+#include "game_screen/tools/puzzle_tool_bar.h"
+#include "game_screen/tutorials/newbee_manager.h"
+#include "game_screen/tutorials/newbie_tool_manager.h"
 
 namespace mosaria {
 namespace {
@@ -89,9 +92,17 @@ void GamePanel::StartGame() {
     AppAnalyticHandler::LogEventAnalyticJigsaw(AppAnalyticEventName::jigsaw_page_enter, *game.mPictureItemData,
                                                game.totalCount);
     AnalyticsAttribution::TrackEvent(AttributionEventToken::jigsaw_page_enter);
+    StartTools();
     AppAnalyticHandler::LogEventWithObject(AppAnalyticEventName::reward_ad_entry_show,
                                            JigsawADLogData::At(TimingType::hint_1));
     CountPlayTime(true);
+}
+
+void GamePanel::StartTools() {
+    puzzleToolBar->RefrashGameData();
+    puzzleToolBar->RefreshToolBar();
+    puzzleToolBar->SetUnlimitedTipsActive(!IsJourney() && Prefs().GetInt(kCompletedPuzzlesKey) == 0);
+    if (NewbieToolManager* tutorials = NewbieToolManager::Instance()) tutorials->OnGameStart();
 }
 
 void GamePanel::StartBoard() {
@@ -161,7 +172,7 @@ bool GamePanel::IsProgressComplete() const {
 }
 
 int GamePanel::UsedHintCount() const {
-    return 0;
+    return puzzleToolBar->CurUseHintCount();
 }
 
 void GamePanel::PuzzleComplete() {
@@ -192,6 +203,8 @@ void GamePanel::OnQuit() {
 // Leaving
 
 void GamePanel::OnBackButtonClick() {
+    if (NewbeeManager* firstRun = NewbeeManager::Instance()) firstRun->StopNewbeeStep(NewbeeStep::Newbee_FirstPlay);
+    puzzlePiecesPanel->Tools().StopHint();
     SaveGame(/*isPause=*/false);
     AdService::instance()->ShowInterstitialAd(TimingType::jigsaw_level_exit, /*needNewbieProtection=*/false,
                                               IsJourney());

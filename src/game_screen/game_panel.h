@@ -20,6 +20,7 @@ class PlayTimeCounter;
 class Puzzle;
 class PuzzlePanel;
 class PuzzlePiecesPanel;
+class PuzzleToolBar;
 class RawImage;
 
 /// The screen that runs one puzzle, from a GameOverlayOpenData to the end panel. It starts, saves and leaves the
@@ -34,6 +35,7 @@ public:
     /// The reference picture.
     RawImage* displayerImage = nullptr;
     Button* backButton = nullptr;
+    PuzzleToolBar* puzzleToolBar = nullptr;
     /// These three fade away when the puzzle is finished.
     Group* mObjTopGroup = nullptr;
     Group* mNewbieToolGroup = nullptr;
@@ -92,6 +94,7 @@ private:
 
     void StartGame();
     void StartBoard();
+    void StartTools();
     std::optional<SavedGameData> FindSavedGame() const;
     void OnBoardReady();
     void OnStopGame();

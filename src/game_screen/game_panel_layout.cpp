@@ -5,6 +5,9 @@
 #include "puzzle_engine/play_area_layout.h"
 #include "ui_framework/fit/safe_area.h"
 #include "ui_framework/style/kit.h"
+#include "game_screen/tools/puzzle_theme_change_panel.h"
+#include "game_screen/tools/tools_layout.h"
+#include "puzzle_engine/tray/select_puzzle_view.h"
 
 namespace mosaria {
 namespace {
@@ -13,20 +16,26 @@ constexpr Color kMaskColor = Color::Rgb(0xEDECEE);
 /// The bar's background reaches this far up, under any cut-out.
 constexpr float kCutOutCover = 300;
 
-void AddTopGroup(GamePanel& panel, Node& safeArea) {
+void AddTopGroup(GamePanel& panel, Node& safeArea, PuzzleThemeChangePanel& themes) {
     Node& top = AddNode(safeArea, "TopGroup", AlongTop(metrics::kTopBarHeight));
     panel.mObjTopGroup = &top.Add<Group>();
-    AddShape(top, "TopBarBG", palette::kCard, 0, Filling({.top = -kCutOutCover})).SetHitTarget(true);
+    themes.topBarBG = &AddShape(top, "TopBarBG", palette::kCard, 0, Filling({.top = -kCutOutCover}));
+    themes.topBarBG->SetHitTarget(true);
     panel.backButton = &AddIconButton(
-        top, "Back", "back", At(anchor::kLeft, {metrics::kMargin, 0}, Vec2(metrics::kTouchSize)), icon_button::kSubtle);
+        top, "Back", "back", At(anchor::kLeft, {metrics::kMargin, 0}, Vec2(metrics::kTouchSize)));
+    DressBackButton(themes, *panel.backButton);
 }
 
-void AddControls(GamePanel& panel, Node& controls) {
-    Node& safeArea = controls.AddChild("SafeArea").Fill();
+void AddControls(GamePanel& panel, const PlayArea& area, Image& background) {
+    Node& safeArea = area.controls.AddChild("SafeArea").Fill();
     safeArea.Add<SaveAreaAutoFit>();
-    panel.mObjThemeContent = &safeArea.AddChild("ThemeContent").Fill().SetActive(false);
-    AddTopGroup(panel, safeArea);
+    PuzzleThemeChangePanel& themes = AddThemePanel(safeArea, panel, area, background);
+    panel.mObjThemeContent = &themes.GetNode().Child(0);
+    AddTopGroup(panel, safeArea, themes);
+    themes.GetNode().MoveToLast();
     panel.mNewbieToolGroup = &safeArea.AddChild("NewbieToolGroup").Fill().Add<Group>();
+    panel.puzzleToolBar = &AddToolBar(panel.mObjTopGroup->GetNode(), panel.mNewbieToolGroup->GetNode(), area, themes);
+    AddSelectPuzzleView(area.controls, area.puzzlePiecesPanel);
 }
 
 void DressPictureFrame(Image& frame) {
@@ -41,7 +50,8 @@ void BuildGamePanel(Node& root) {
     // The chooser stays in front until the board is ready.
     panel.closePreviousWhenOpened = false;
     root.Add<Group>();
-    AddShape(root, "Background", palette::kPage, 0, Filling()).SetHitTarget(true);
+    Image& background = AddShape(root, "Background", palette::kPage, 0, Filling());
+    background.SetHitTarget(true);
 
     const PlayArea area = AddPlayArea(root);
     panel.puzzle = &area.puzzle;
@@ -51,7 +61,7 @@ void BuildGamePanel(Node& root) {
     panel.displayerImage = &area.displayerImage;
     panel.mObjDisplayContent = &area.displayContent;
     DressPictureFrame(*area.puzzle.imgPuzzleFrame);
-    AddControls(panel, area.controls);
+    AddControls(panel, area, background);
 
     panel.gameOverView = &AddGameOverView(root);
     panel.journeyGameOverView = &AddJourneyGameOverView(root);

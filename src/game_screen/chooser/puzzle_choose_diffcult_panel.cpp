@@ -23,6 +23,7 @@
 #include "services/save/save_game_service.h"
 #include "ui_framework/menu/menu_controller.h"
 #include "ui_framework/menu/toast_popup.h"
+#include "game_screen/tutorials/newbee_manager.h"
 
 namespace mosaria {
 namespace {
@@ -83,6 +84,7 @@ void PuzzleChooseDiffcultPanel::Open(OpenDataPtr openData) {
         LogError("PuzzleChooseDiffcultPanel Open openData is null");
         return BackToMainCanvas();
     }
+    PointAtPlayButton();
     visit_.Reset();
     startByLoadSuccess_ = nullptr;
     cacheTexture_ = nullptr;
@@ -193,6 +195,7 @@ void PuzzleChooseDiffcultPanel::OnClickRestartGame() {
 }
 
 void PuzzleChooseDiffcultPanel::StartGame(Start start, int index) {
+    if (NewbeeManager* firstRun = NewbeeManager::Instance()) firstRun->CompleteNewbeeStep(NewbeeStep::Newbee_FirstChoose);
     AppAnalyticHandler::LogEventAnalyticJigsaw(AppAnalyticEventName::piece_count_confirm_click,
                                                *currentOpenData_->itemData, kPieceCounts[index]);
     AnalyticsAttribution::TrackEvent(AttributionEventToken::piece_count_confirm_click);
@@ -202,6 +205,14 @@ void PuzzleChooseDiffcultPanel::StartGame(Start start, int index) {
     startByLoadSuccess_ = [this, start, index] { OpenGame(start, index); };
     // The download has failed, but the network may be back.
     if (!download_.IsRunning()) LoadFullPicture();
+}
+
+void PuzzleChooseDiffcultPanel::PointAtPlayButton() {
+    NewbeeManager* firstRun = NewbeeManager::Instance();
+    if (!firstRun) return;
+    firstRun->CompleteNewbeeStep(NewbeeStep::Newbee_FirstOpenPictrue);
+    if (firstRun->CheckNeedNewbeeStep(NewbeeStep::Newbee_FirstChoose))
+        firstRun->StartNewbeeStep({.step = NewbeeStep::Newbee_FirstChoose, .stepTrans = &btnPlay->GetNode()});
 }
 
 void PuzzleChooseDiffcultPanel::OpenGame(Start start, int index) {
@@ -235,6 +246,7 @@ void PuzzleChooseDiffcultPanel::OnStartGameComplete() {
 // Leaving
 
 void PuzzleChooseDiffcultPanel::BackToMainCanvas() {
+    if (NewbeeManager* firstRun = NewbeeManager::Instance()) firstRun->StopNewbeeStep(NewbeeStep::Newbee_FirstChoose);
     visit_.Reset();
     CloseRestartPopup();
     const bool isFromCollection =

@@ -52,6 +52,7 @@ private:
     void ShowChoice();
     void ShowLoading(bool isLoading);
     void ShowSaveShareButtons(bool isShow);
+    void PointAtPlayButton();
     void LogPageShow() const;
 
     void LoadFullPicture();

@@ -9,6 +9,7 @@
 #include "puzzle_engine/board/puzzle_panel.h"
 #include "services/media/effect_service.h"
 #include "services/progress/daily_task_manager.h"
+#include "game_screen/tutorials/newbie_tool_manager.h"
 
 namespace mosaria {
 namespace {
@@ -68,7 +69,10 @@ void PieceReactions::OnPlaceEnded(PuzzlePiece& piece) {
     PlayGameSound("aside");
     if (panel_.IsProgressComplete()) return;
     Sparkle(piece);
-    ShowPraise(playEffectData_.Advance(Progress()));
+    const Praise praise = playEffectData_.Advance(Progress());
+    ShowPraise(praise);
+    NewbieToolManager* tutorials = NewbieToolManager::Instance();
+    if (tutorials && praise == Praise::Good) tutorials->StartBigPicWait();
 }
 
 void PieceReactions::Sparkle(const PuzzlePiece& piece) const {

@@ -29,6 +29,7 @@ void PuzzlePiecesPanel::OnCreated() {
 
 void PuzzlePiecesPanel::StopForNextPuzzle() {
     drag_.Clear();
+    tools_.StopHint();
     scrollTween_.Complete();
     listSequence_.Stop();
 }

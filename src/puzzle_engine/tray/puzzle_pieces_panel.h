@@ -6,6 +6,7 @@
 #include "puzzle_engine/tray/tray_drag.h"
 #include "puzzle_engine/tray/tray_slots.h"
 #include "ui_framework/menu/menu_widget.h"
+#include "puzzle_engine/tray/tray_tools.h"
 
 namespace mosaria {
 
@@ -50,6 +51,8 @@ public:
     void Initialize(std::span<PuzzlePiece* const> pieces);
     /// 0 for a resumed game.
     int CurrentSortConfigId() const { return currentSortConfigId_; }
+    /// The hint, the broom and "edge pieces only".
+    TrayTools& Tools() { return tools_; }
 
     // Entries and their slots
 
@@ -81,6 +84,7 @@ public:
     // Fingers
 
     bool HasMoveingPiece() const { return drag_.IsHoldingAny(); }
+    bool IsHeld(PuzzlePiece& piece) const { return drag_.IsHolding(piece); }
     /// Forgets which pieces are held; they stay where they are.
     void ClearAllMovingPieces() { drag_.Clear(); }
     void ClearAllClustersWrapper();
@@ -109,6 +113,7 @@ private:
     void StartFirstPlayDemonstration();
 
     TrayDrag drag_{*this};
+    TrayTools tools_{*this};
     TraySlots slots_;
     int currentSortConfigId_ = 0;
     /// Until the screen has settled after the first start, no entry is hidden or animated.

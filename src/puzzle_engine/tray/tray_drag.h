@@ -21,6 +21,7 @@ public:
     /// Handles the touches of a new piece for the rest of its life.
     void Watch(PuzzlePiece& piece);
     bool IsHoldingAny() const { return !movingPieces_.empty(); }
+    bool IsHolding(PuzzlePiece& piece) const { return movingPieces_.contains(&piece); }
     void Clear() { movingPieces_.clear(); }
     void OnPuzzlePanelScaleUpdated();
 
