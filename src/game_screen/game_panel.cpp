@@ -8,6 +8,9 @@
 #include "game_screen/game_mode_texts.h"
 #include "game_screen/game_screen_hooks.h"
 #include "game_screen/game_util.h"
+#include "game_screen/tools/puzzle_tool_bar.h"
+#include "game_screen/tutorials/newbee_manager.h"
+#include "game_screen/tutorials/newbie_tool_manager.h"
 #include "model/puzzle_constants.h"
 #include "platform/io/preferences.h"
 #include "platform/ui/button.h"
@@ -21,9 +24,6 @@
 #include "services/settings/settings_game_manager.h"
 #include "ui_framework/menu/menu_controller.h"
 #include "ui_framework/menu/toast_popup.h"
-#include "game_screen/tools/puzzle_tool_bar.h"
-#include "game_screen/tutorials/newbee_manager.h"
-#include "game_screen/tutorials/newbie_tool_manager.h"
 
 namespace mosaria {
 namespace {

@@ -1,13 +1,13 @@
 #include "game_screen/completion/game_over_view.h"
 #include "game_screen/game_panel.h"
 #include "game_screen/journey/journey_game_over_view.h"
-#include "puzzle_engine/board/puzzle.h"
-#include "puzzle_engine/play_area_layout.h"
-#include "ui_framework/fit/safe_area.h"
-#include "ui_framework/style/kit.h"
 #include "game_screen/tools/puzzle_theme_change_panel.h"
 #include "game_screen/tools/tools_layout.h"
+#include "puzzle_engine/board/puzzle.h"
+#include "puzzle_engine/play_area_layout.h"
 #include "puzzle_engine/tray/select_puzzle_view.h"
+#include "ui_framework/fit/safe_area.h"
+#include "ui_framework/style/kit.h"
 
 namespace mosaria {
 namespace {
@@ -21,8 +21,8 @@ void AddTopGroup(GamePanel& panel, Node& safeArea, PuzzleThemeChangePanel& theme
     panel.mObjTopGroup = &top.Add<Group>();
     themes.topBarBG = &AddShape(top, "TopBarBG", palette::kCard, 0, Filling({.top = -kCutOutCover}));
     themes.topBarBG->SetHitTarget(true);
-    panel.backButton = &AddIconButton(
-        top, "Back", "back", At(anchor::kLeft, {metrics::kMargin, 0}, Vec2(metrics::kTouchSize)));
+    panel.backButton =
+        &AddIconButton(top, "Back", "back", At(anchor::kLeft, {metrics::kMargin, 0}, Vec2(metrics::kTouchSize)));
     DressBackButton(themes, *panel.backButton);
 }
 

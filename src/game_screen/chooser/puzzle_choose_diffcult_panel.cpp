@@ -8,6 +8,7 @@
 #include "game_screen/rewards/restart_game_popup.h"
 #include "game_screen/rewards/save_share_utils.h"
 #include "game_screen/thumbnail.h"
+#include "game_screen/tutorials/newbee_manager.h"
 #include "localisation/localize.h"
 #include "model/puzzle_constants.h"
 #include "platform/core/log.h"
@@ -23,7 +24,6 @@
 #include "services/save/save_game_service.h"
 #include "ui_framework/menu/menu_controller.h"
 #include "ui_framework/menu/toast_popup.h"
-#include "game_screen/tutorials/newbee_manager.h"
 
 namespace mosaria {
 namespace {
@@ -195,7 +195,8 @@ void PuzzleChooseDiffcultPanel::OnClickRestartGame() {
 }
 
 void PuzzleChooseDiffcultPanel::StartGame(Start start, int index) {
-    if (NewbeeManager* firstRun = NewbeeManager::Instance()) firstRun->CompleteNewbeeStep(NewbeeStep::Newbee_FirstChoose);
+    if (NewbeeManager* firstRun = NewbeeManager::Instance())
+        firstRun->CompleteNewbeeStep(NewbeeStep::Newbee_FirstChoose);
     AppAnalyticHandler::LogEventAnalyticJigsaw(AppAnalyticEventName::piece_count_confirm_click,
                                                *currentOpenData_->itemData, kPieceCounts[index]);
     AnalyticsAttribution::TrackEvent(AttributionEventToken::piece_count_confirm_click);

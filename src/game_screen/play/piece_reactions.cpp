@@ -4,12 +4,12 @@
 #include "game_screen/game_panel.h"
 #include "game_screen/game_sound.h"
 #include "game_screen/play/effects.h"
+#include "game_screen/tutorials/newbie_tool_manager.h"
 #include "platform/device/device.h"
 #include "puzzle_engine/board/puzzle.h"
 #include "puzzle_engine/board/puzzle_panel.h"
 #include "services/media/effect_service.h"
 #include "services/progress/daily_task_manager.h"
-#include "game_screen/tutorials/newbie_tool_manager.h"
 
 namespace mosaria {
 namespace {

@@ -26,7 +26,8 @@ SpritePtr InkedIcon(std::string_view icon) {
     auto drawing = ReadResource(fmt::format("icons/{}", icon));
     if (!drawing) return nullptr;
     std::string svg = *drawing;
-    for (auto at = svg.find(kWhite); at != std::string::npos; at = svg.find(kWhite, at)) svg.replace(at, kWhite.size(), kInk);
+    for (auto at = svg.find(kWhite); at != std::string::npos; at = svg.find(kWhite, at))
+        svg.replace(at, kWhite.size(), kInk);
     return Sprite::FromSvg(std::move(svg));
 }
 
@@ -70,7 +71,8 @@ void AddCardOfSwatches(PuzzleThemeChangePanel& themes, Node& holder) {
     grid.spacing = Vec2(kSwatchGap);
     grid.columns = kColumns;
     auto& group = themes.toggleGroupObj->Add<ToggleGroup>();
-    for (int index = 0; index < PuzzleThemeChangePanel::kThemeCount; ++index) AddSwatch(*themes.toggleGroupObj, group, index);
+    for (int index = 0; index < PuzzleThemeChangePanel::kThemeCount; ++index)
+        AddSwatch(*themes.toggleGroupObj, group, index);
 
     // It takes the cell that the swatches leave free.
     Node& lastCell = themes.toggleGroupObj->AddChild("CloseCell");

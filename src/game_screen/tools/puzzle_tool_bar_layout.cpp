@@ -36,11 +36,13 @@ Button& AddToolButton(Node& bar, PuzzleThemeChangePanel& themes, std::string nam
     return button;
 }
 
-CustomStateButton& AddStateTool(Node& bar, PuzzleThemeChangePanel& themes, std::string name, const char* icon, Slot slot) {
+CustomStateButton& AddStateTool(Node& bar, PuzzleThemeChangePanel& themes, std::string name, const char* icon,
+                                Slot slot) {
     Node& node = AddToolButton(bar, themes, std::move(name), icon, slot).GetNode();
     auto& look = *node.Get<CustomStateButton>();
     look.isNeedHideBg = true;
-    look.imgSelectedBg = &AddShape(*node.FindChild("Face"), "Selected", palette::kAccent, kFullyRounded, Filling(Insets::All(5)));
+    look.imgSelectedBg =
+        &AddShape(*node.FindChild("Face"), "Selected", palette::kAccent, kFullyRounded, Filling(Insets::All(5)));
     AddIcon(look.imgSelectedBg->GetNode(), "Icon", icon, palette::kCard, Sized(kToolSize / 2.0f));
     return look;
 }
@@ -53,7 +55,8 @@ HintButton& AddHintButton(Node& bar, PuzzleThemeChangePanel& themes) {
                                  At(anchor::kTopRight, {26, 14}, kBadgeSize));
     Node& badge = hint.imgTxtTipBg->GetNode();
     AddShape(badge, "Rim", palette::kCard, kFullyRounded, Filling(Insets::All(-3))).SetOutline(4);
-    hint.txtTipCount = &AddLabel(badge, "Count", {}, text_style::kCaption.Bold().In(palette::kCard), Filling({.left = 7, .right = 7}));
+    hint.txtTipCount =
+        &AddLabel(badge, "Count", {}, text_style::kCaption.Bold().In(palette::kCard), Filling({.left = 7, .right = 7}));
     hint.imgUnlimitedTipIcon = &AddIcon(badge, "Unlimited", "infinity", palette::kCard, Sized({50, 50})).GetNode();
     hint.objVideoIcon = &AddIcon(badge, "Video", "video", palette::kCard, Sized({42, 42})).GetNode();
     return hint;
@@ -67,10 +70,13 @@ Text& AddModeName(Node& bar) {
 
 /// It grows out of its point, which touches the tool.
 Node& AddTip(Node& layer, std::string name, TextKey text, Slot slot) {
-    Node& tip = AddNode(layer, std::move(name), At(anchor::kTopRight, {CenterOf(slot), -kTipTop}, {0, 0})).SetActive(false);
+    Node& tip =
+        AddNode(layer, std::move(name), At(anchor::kTopRight, {CenterOf(slot), -kTipTop}, {0, 0})).SetActive(false);
     const float shift = std::min(0.0f, -metrics::kMargin - CenterOf(slot) - kBubbleSize.x / 2);
-    Node& bubble = AddCard(tip, "Bubble", At(anchor::kTop, {shift, -26}, kBubbleSize), metrics::kCardRadius, palette::kAccent);
-    CenterPivot(AddShape(tip, "Pointer", palette::kAccent, 8, At(anchor::kTop, {0, -8}, kPointerSize)).GetNode()).SetRotation(45);
+    Node& bubble =
+        AddCard(tip, "Bubble", At(anchor::kTop, {shift, -26}, kBubbleSize), metrics::kCardRadius, palette::kAccent);
+    CenterPivot(AddShape(tip, "Pointer", palette::kAccent, 8, At(anchor::kTop, {0, -8}, kPointerSize)).GetNode())
+        .SetRotation(45);
     AddLabel(bubble, "Text", text, text_style::kBody.Bold().In(palette::kCard).Wrapped(),
              Filling({.left = 36, .right = 36, .top = 20, .bottom = 20}));
     return tip;
@@ -105,7 +111,8 @@ PuzzleToolBar& AddToolBar(Node& topBar, Node& tipsLayer, const PlayArea& area, P
     tools.journeyGameText = &AddModeName(bar);
     tools.toolTips = &AddTips(tipsLayer);
     // On the left, because the reference picture opens on the right.
-    const Placement underBack = At(anchor::kTopLeft, {metrics::kMargin, -metrics::kTopBarHeight - metrics::kGap}, GetTipsAdItem::kSize);
+    const Placement underBack =
+        At(anchor::kTopLeft, {metrics::kMargin, -metrics::kTopBarHeight - metrics::kGap}, GetTipsAdItem::kSize);
     tools.adItem = AddNode(bar, "HintOffer", underBack, BuildGetTipsAdItem).Get<GetTipsAdItem>();
     return tools;
 }

@@ -70,7 +70,10 @@ class Stock {
 public:
     Stock(std::span<PuzzlePiece* const> pieces, Grid grid) : grid_(grid), isPicked_(grid.Count()) {
         for (PuzzlePiece* piece : pieces)
-            (grid.IsCorner(piece->Cell()) ? corners_ : grid.IsBorder(piece->Cell()) ? edges_ : inside_).push_back(piece);
+            (grid.IsCorner(piece->Cell())   ? corners_
+             : grid.IsBorder(piece->Cell()) ? edges_
+                                            : inside_)
+                .push_back(piece);
     }
 
     GroupAllocation Counts() const {
@@ -146,7 +149,8 @@ std::vector<GroupAllocation> PuzzlePieceSorter::CalculateAllocations(GroupAlloca
         if (groups.empty() || GameRandom().Unit() < CornerChance(all.Total(), all.cornerCount - stock.cornerCount))
             deal(&GroupAllocation::cornerCount, 1);
         deal(&GroupAllocation::edgeCount, DrawBorderCount(ConfigOf(sideInfo, groups.size())) - group.cornerCount);
-        for (const auto kind : {&GroupAllocation::insideCount, &GroupAllocation::edgeCount, &GroupAllocation::cornerCount})
+        for (const auto kind :
+             {&GroupAllocation::insideCount, &GroupAllocation::edgeCount, &GroupAllocation::cornerCount})
             deal(kind, kGroupSize);
         groups.push_back(group);
     }

@@ -5,8 +5,8 @@
 #include "platform/tween/tween.h"
 #include "puzzle_engine/tray/tray_drag.h"
 #include "puzzle_engine/tray/tray_slots.h"
-#include "ui_framework/menu/menu_widget.h"
 #include "puzzle_engine/tray/tray_tools.h"
+#include "ui_framework/menu/menu_widget.h"
 
 namespace mosaria {
 

@@ -19,8 +19,8 @@ class Text;
 /// together rather than leave the board.
 std::vector<Vec2> GetOrderedBoardPositions(int count, const Rect& board, float pieceSize);
 
-/// A sheet that slides up with a tile for every entry of the tray; the chosen ones are sent to the board, loose. It opens
-/// when its tray asks, and needs a Group on its node.
+/// A sheet that slides up with a tile for every entry of the tray; the chosen ones are sent to the board, loose. It
+/// opens when its tray asks, and needs a Group on its node.
 class SelectPuzzleView : public Component {
 public:
     // Filled by the layout.

@@ -35,7 +35,8 @@ void BuildTile(Node& root) {
 }
 
 void AddTiles(SelectPuzzleView& view, Node& sheet) {
-    view.scroll = &AddScrollView(sheet, "Tiles", Axis::Vertical, Filling({.top = kHeaderHeight, .bottom = kFooterHeight}));
+    view.scroll =
+        &AddScrollView(sheet, "Tiles", Axis::Vertical, Filling({.top = kHeaderHeight, .bottom = kFooterHeight}));
     view.itemParents = &view.scroll->Content();
     auto& grid = view.itemParents->Add<GridLayout>();
     grid.cellSize = kTileSize;
