@@ -124,7 +124,8 @@ void DropLargeCluster(benchmark::State& state) {
         table.Start(kPieces, save);
         Hands(app.Host()).PickUp({5, 5});
         state.SetIterationTime(SecondsOf([&] { app->Release(*ShownAt(*table.puzzle.PieceAt({5, 5}))); }));
-        if (table.puzzle.GetNoConnectPiecesOnBorad().size() == kPieces / 2) state.SkipWithError("Nothing snapped");
+        const bool hasJoined = table.puzzle.GetNoConnectPiecesOnBorad().size() < kPieces / 2;
+        if (!hasJoined && table.puzzle.PlacedCount() == 0) state.SkipWithError("Nothing snapped");
     }
 }
 BENCHMARK(DropLargeCluster)

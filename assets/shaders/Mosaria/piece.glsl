@@ -28,10 +28,7 @@ float Shadow(vec2 up) {
     float lift = max(extra.w - 1.0, 0.0);
     float blur = mix(0.045, 0.07, lift);
     vec2 at = uv2 + up * mix(0.045, 0.1, lift) * _CellSize.xy;
-    // Two samples half a texel apart hide the coarse level's squares.
-    vec2 apart = 0.25 * blur * _CellSize.xy;
-    float level = _CellSize.z + log2(blur);
-    return 0.17 * (textureLod(_MaskTex, at + apart, level).r + textureLod(_MaskTex, at - apart, level).r);
+    return 0.34 * textureLod(_MaskTex, at, _CellSize.z + log2(blur)).r;
 }
 
 vec3 Bevelled(vec3 picture, vec2 up, float inside, float pixel, float loose) {
