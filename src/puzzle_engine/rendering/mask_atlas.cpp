@@ -14,6 +14,7 @@ using Settings::PuzzleSettings::BlurMaskSize;
 
 /// A cell with its margins, in mask space.
 constexpr float kSlot = 1 + 2 * Settings::PuzzleSettings::PuzzlePiecePaddingSize;
+constexpr int kRowsPerBlur = 2;
 constexpr Color kNoSlope{0.5f, 0.5f, 0, 1};
 
 /// Draws the textures of one tile. Blur and bevel change only what lies close to an outline, so they are drawn on
@@ -31,7 +32,7 @@ public:
         const TexturePtr mask = Texture::Target(pixels_, PixelFormat::R8);
         ClearTarget(*mask);
         DrawToTarget(*mask, outlines, view_);
-        if (BlurMaskSize > 0) Blur(*mask, outlines);
+        if (BlurMaskSize > 0) Blur(*mask);
         // The atlas is many times finer than the screen; without the smaller levels every edge would shimmer.
         mask->GenerateMipmaps();
 
@@ -48,14 +49,20 @@ public:
 private:
     float EffectSize() const { return bevelShare_ / slots_.x; }
 
-    void Blur(Texture& mask, const Mesh& outlines) const {
-        const TexturePtr sharp = Texture::Target(pixels_, PixelFormat::R8);
-        ClearTarget(*sharp);
-        DrawToTarget(*sharp, outlines, view_);
+    /// Goes there and back a few rows at a time, so that the temporary texture stays small.
+    void Blur(Texture& mask) const {
         Material blur(FindShader("Mosaria/Blur"));
         blur.SetFloat("_BlurX", BlurMaskSize / slots_.x);
         blur.SetFloat("_BlurY", BlurMaskSize / slots_.y);
-        DrawToTarget(mask, bands_.ToMesh(BlurMaskSize * kSlot, view_), view_, &blur, sharp.get());
+        const int rows = static_cast<int>(slots_.y);
+        const TexturePtr blurred = Texture::Target({pixels_.x, pixels_.y / rows * kRowsPerBlur}, PixelFormat::R8);
+        for (int row = 0; row < rows; row += kRowsPerBlur) {
+            const Rect strip{view_.x, view_.y + row * kSlot, view_.width, kRowsPerBlur * kSlot};
+            // Wider on the way there, so that the way back reads only what has been written.
+            const float reach = BlurMaskSize * kSlot;
+            DrawToTarget(*blurred, bands_.ToMesh(3 * reach, strip, view_), strip, &blur, &mask);
+            DrawToTarget(mask, bands_.ToMesh(reach, strip, strip), view_, nullptr, blurred.get());
+        }
     }
 
     TexturePtr EffectMap(const TexturePtr& mask) const {
@@ -64,7 +71,7 @@ private:
         effect.SetTexture("_MaskTex", mask);
         effect.SetFloat("_EffectSize", EffectSize());
         ClearTarget(*map, kNoSlope);
-        DrawToTarget(*map, bands_.ToMesh(bevelShare_ * kSlot, view_), view_, &effect);
+        DrawToTarget(*map, bands_.ToMesh(bevelShare_ * kSlot, view_, view_), view_, &effect);
         map->GenerateMipmaps();
         return map;
     }

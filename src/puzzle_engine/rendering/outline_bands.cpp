@@ -39,16 +39,17 @@ OutlineBands::OutlineBands(std::span<const PieceGeometry> pieces) {
     for (const PieceGeometry& piece : pieces) rings_.push_back(Simplified(piece.points));
 }
 
-Mesh OutlineBands::ToMesh(float reach, const Rect& view) const {
+Mesh OutlineBands::ToMesh(float reach, const Rect& area, const Rect& textureView) const {
     Mesh mesh;
     for (const std::vector<Vec2>& ring : rings_) {
+        if (!area.Contains(ring.front())) continue;
         const auto first = static_cast<std::uint32_t>(mesh.vertices.size());
         const auto count = static_cast<std::uint32_t>(ring.size());
         for (std::uint32_t i = 0; i < count; ++i) {
             const std::uint32_t next = (i + 1) % count;
             const Vec2 out = Mitre(ring[(i + count - 1) % count], ring[i], ring[next]) * (reach + kTolerance);
             for (const Vec2 point : {ring[i] - out, ring[i] + out})
-                mesh.vertices.push_back({.position = point, .uv = (point - view.Min()) / view.Size()});
+                mesh.vertices.push_back({.position = point, .uv = (point - textureView.Min()) / textureView.Size()});
             const std::uint32_t here = first + 2 * i, there = first + 2 * next;
             mesh.indices.insert(mesh.indices.end(), {here, here + 1, there, there, here + 1, there + 1});
         }

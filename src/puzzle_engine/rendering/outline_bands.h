@@ -14,8 +14,9 @@ class OutlineBands {
 public:
     explicit OutlineBands(std::span<const PieceGeometry> pieces);
 
-    /// Covers everything within `reach` of an outline. Its texture coordinates run from 0 to 1 across `view`.
-    Mesh ToMesh(float reach, const Rect& view) const;
+    /// Covers everything within `reach` of the outlines that lie in `area`. Its texture coordinates run from 0 to 1
+    /// across `textureView`.
+    Mesh ToMesh(float reach, const Rect& area, const Rect& textureView) const;
 
 private:
     std::vector<std::vector<Vec2>> rings_;
