@@ -1,5 +1,7 @@
 #include "platform/application.h"
 
+#include <malloc.h>
+
 #include "platform/core/changes.h"
 #include "platform/core/jobs.h"
 #include "platform/core/random.h"
@@ -20,9 +22,18 @@ constexpr float kPreferenceSaveInterval = 1;
 /// Components that react to their size may change other sizes; this bounds the back and forth.
 constexpr int kMaxLayoutRounds = 4;
 
+/// Left to itself, the allocator learns to keep ever larger blocks after they are freed. With a software rasteriser
+/// those are whole textures, and the process would grow by tens of megabytes with the first few puzzles.
+void ReturnLargeBlocksWhenFreed() {
+    constexpr int kMebibyte = 1 << 20;
+    mallopt(M_MMAP_THRESHOLD, kMebibyte);
+    mallopt(M_TRIM_THRESHOLD, 8 * kMebibyte);
+}
+
 }  // namespace
 
 Application::Application(Environment environment) {
+    ReturnLargeBlocksWhenFreed();
     // What everything else may still use as it goes comes first, and so goes last.
     Provide(std::make_shared<Renderer>());
     Provide(std::make_shared<AppInfo>(environment.app));
