@@ -15,9 +15,6 @@ constexpr Vec2 kWindowSize{264, kRowHeight};
 /// High, so that a flick moves the row by a count or two and not to its end.
 constexpr float kFriction = 7;
 constexpr float kSnapSpeed = 500;
-/// Counts fade as they near the track's ends, between these distances from the window, in counts.
-constexpr float kFadeFrom = 1.4f;
-constexpr float kFadeTo = 2.45f;
 
 constexpr float kDotSize = 16;
 constexpr float kDotPitch = 44;
@@ -28,10 +25,13 @@ struct RowLook {
     float iconSize;
     Color iconColor;
     LabelStyle number;
+    /// A count fades out between these distances from the middle, in counts, so that it is never cut off hard.
+    float fadeFrom;
+    float fadeTo;
 };
 
-constexpr RowLook kSmallRow{216, 72, palette::kFaint, text_style::kButton.In(palette::kQuietInk)};
-constexpr RowLook kBigRow{kWindowSize.x, 116, Color::White(), text_style::kHeadline.Size(92).In(Color::White())};
+constexpr RowLook kSmallRow{216, 72, palette::kFaint, text_style::kButton.In(palette::kQuietInk), 1.6f, 2.45f};
+constexpr RowLook kBigRow{kWindowSize.x, 116, Color::White(), text_style::kHeadline.Size(92).In(Color::White()), 0.15f, 0.6f};
 
 /// Its first and last counts can come to the middle of a view that is `viewWidth` wide.
 ScrollView& AddRow(Node& parent, std::string name, const RowLook& look, float viewWidth) {
@@ -50,12 +50,11 @@ ScrollView& AddRow(Node& parent, std::string name, const RowLook& look, float vi
     return view;
 }
 
-void FadeTowardsEnds(ScrollView& view) {
-    view.OnScrolled.Subscribe(view, [&view](float position) {
+void FadeAwayFromMiddle(Node& row, const RowLook& look, ScrollView& dragged) {
+    dragged.OnScrolled.Subscribe(row, [&row, &look](float position) {
         for (int index = 0; index < kCountCount; ++index) {
             const float distance = std::abs(static_cast<float>(index) - position * (kCountCount - 1));
-            view.Content().Child(index).GetOrAdd<Group>().SetAlpha(
-                Clamp01((kFadeTo - distance) / (kFadeTo - kFadeFrom)));
+            row.Child(index).GetOrAdd<Group>().SetAlpha(Clamp01((look.fadeTo - distance) / (look.fadeTo - look.fadeFrom)));
         }
     });
 }
@@ -65,7 +64,7 @@ void AddSmallRow(PieceCountWheel& wheel) {
     AddCard(root, "Track", AlongTop(kTrackHeight, (kRowHeight - kTrackHeight) / 2), metrics::kPopupRadius);
     ScrollView& view = AddRow(root, "SmallScrollView", kSmallRow, kPieceCountWheelSize.x);
     view.friction = kFriction;
-    FadeTowardsEnds(view);
+    FadeAwayFromMiddle(view.Content(), kSmallRow, view);
     for (Node* item : view.Content().Children()) wheel.items.push_back(&MakeTappable(*item));
     wheel.smallScrollView = &view;
     wheel.centerItemScrollRect = &view.GetNode().Add<CenterItemScrollRect>();
@@ -81,6 +80,7 @@ void AddWindow(PieceCountWheel& wheel) {
     wheel.bigScrollView = &AddRow(window, "BigScrollView", kBigRow, kWindowSize.x);
     // It only follows, also while the other row is stretched beyond its ends.
     wheel.bigScrollView->SetEnabled(false);
+    FadeAwayFromMiddle(wheel.bigScrollView->Content(), kBigRow, *wheel.smallScrollView);
 }
 
 void AddDots(PieceCountWheel& wheel) {

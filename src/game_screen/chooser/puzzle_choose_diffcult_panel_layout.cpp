@@ -6,7 +6,6 @@
 namespace mosaria {
 namespace {
 
-constexpr float kPictureSide = 1085;
 constexpr float kPictureBorder = 18;
 constexpr float kRoundButtonInset = 48;
 constexpr float kRoundButtonPitch = metrics::kTouchSize + 24;
@@ -24,8 +23,9 @@ constexpr Vec2 kLoadingSize{760, 28};
 
 void AddPicture(PuzzleChooseDiffcultPanel& panel, Node& page) {
     Node& room = AddNode(page, "PictureGroup",
-                         Filling({.top = metrics::kTopBarHeight, .bottom = kBottomGroupHeight + metrics::kGap}));
-    Node& card = AddCard(room, "Card", Sized(Vec2(kPictureSide)), metrics::kPopupRadius);
+                         Filling({.left = metrics::kMargin, .right = metrics::kMargin, .top = metrics::kTopBarHeight, .bottom = kBottomGroupHeight + metrics::kGap}));
+    Node& card = AddCard(room, "Card", Filling(), metrics::kPopupRadius);
+    card.Add<FitAspect>(FitAspect::Mode::InsideParent, 1.0f);
     panel.imgPuzzlePicture =
         &AddPictureFrame(card, "Frame", Filling(Insets::All(kPictureBorder)), metrics::kPopupRadius - kPictureBorder)
              .picture;
