@@ -31,7 +31,8 @@ protected:
 };
 
 TEST(PieceCountWheel, TheCountChangesHalfWayBetweenTwoStops) {
-    const std::pair<float, int> cases[] = {{-0.2f, 0}, {0.09f, 0}, {0.1f, 1}, {0.29f, 1}, {0.3f, 2}, {0.5f, 3}, {0.89f, 4}, {0.95f, 5}, {1.3f, 5}};
+    const std::pair<float, int> cases[] = {{-0.2f, 0}, {0.09f, 0}, {0.1f, 1},  {0.29f, 1}, {0.3f, 2},
+                                           {0.5f, 3},  {0.89f, 4}, {0.95f, 5}, {1.3f, 5}};
     for (const auto& [position, index] : cases) EXPECT_EQ(PieceCountWheel::IndexAt(position), index) << position;
 }
 
@@ -43,7 +44,11 @@ TEST_F(ChooserTest, ItOpensOnTheSavedGamesCountOrElseOnTheLastUsed) {
         int picture, lastUsed;
         std::string reward, button;
         bool offersSharing;
-    } cases[] = {{0, 5, "75", "Play", false}, {0, 9, "10", "Play", false}, {1, 0, "40", "Continue", false}, {2, 3, "5", "Play", true}, {3, 2, "15", "Play", false}};
+    } cases[] = {{0, 5, "75", "Play", false},
+                 {0, 9, "10", "Play", false},
+                 {1, 0, "40", "Continue", false},
+                 {2, 3, "5", "Play", true},
+                 {3, 2, "15", "Play", false}};
     for (const auto& expected : cases) {
         Prefs().SetInt("jigsaw_last_played_difficulty_index", expected.lastUsed);
         OpenChooser(pictures[expected.picture]);

@@ -105,14 +105,16 @@ TEST_F(Completion, TheChainHoldsWhatIsDueAtEachCompletion) {
 TEST_F(Completion, APostcardIsShownAloneAndAtOnce) {
     Prefs().SetInt("jigsaw_complete_num", 3);
     PostGameChain::Start({.diamonds = 5, .postcard = JourneyAwardData{}});
-    EXPECT_EQ(Popup<GetRewardPopup>()->OpenDataAs<GetRewardOverlayOpenData>()->rewardType, GetRewardOverlayOpenData::RewardType::JourneyAward);
+    EXPECT_EQ(Popup<GetRewardPopup>()->OpenDataAs<GetRewardOverlayOpenData>()->rewardType,
+              GetRewardOverlayOpenData::RewardType::JourneyAward);
     EXPECT_TRUE(EventQueueManager::Instence().IsQueueEmpty());
 }
 
 TEST(DayCount, GoesOnOnlyFromAReadableCountOfToday) {
     const Date today = *ParseDate("2026-01-31");
     EXPECT_EQ(DayCount::After("1_20260131", today).ToText(), "2_20260131");
-    for (const char* stored : {"", "0_00000000", "1_20260130", "junk", "x_20260131", "1", "-1_20260131", "99999999999_20260131"})
+    for (const char* stored :
+         {"", "0_00000000", "1_20260130", "junk", "x_20260131", "1", "-1_20260131", "99999999999_20260131"})
         EXPECT_EQ(DayCount::After(stored, today).ToText(), "1_20260131") << stored;
 }
 

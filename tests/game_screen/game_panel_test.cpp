@@ -87,7 +87,8 @@ TEST_F(GamePanelTest, OnlyTheFirstLargePuzzleBorrowsASecondRow) {
 }
 
 TEST_F(GamePanelTest, EachJourneyModeIsExplainedOnce) {
-    const std::pair<GameType, bool> starts[] = {{GameType::BlockFit, true}, {GameType::BlockFit, false}, {GameType::FinalTouch, true}};
+    const std::pair<GameType, bool> starts[] = {
+        {GameType::BlockFit, true}, {GameType::BlockFit, false}, {GameType::FinalTouch, true}};
     for (const auto& [mode, isExplained] : starts) {
         const auto game = Record();
         game->gameType = mode;

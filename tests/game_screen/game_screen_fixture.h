@@ -33,7 +33,8 @@ protected:
             BuildMainSceneServices(scene, GameEffects());
             BuildMainCanvases(scene);
         });
-        for (const auto& record : CategoryPictureLocalData::Instance().GetPreset8()) pictures.push_back(MakePictureItem(record));
+        for (const auto& record : CategoryPictureLocalData::Instance().GetPreset8())
+            pictures.push_back(MakePictureItem(record));
         const int count = static_cast<int>(pictures.size());
         CategoryPictureCache::Instance().Set(CategoryPictureCache::ForYouCategoryId, pictures, 1, count, count, true);
         app->Step();
@@ -59,7 +60,8 @@ protected:
     void OpenChooser(PictureItemPtr picture) {
         auto request = std::make_shared<ChooseDiffcultMenuOverlayOpenData>();
         request->itemData = std::move(picture);
-        MenuController::SwitchFromToCanvas<PuzzleChooseDiffcultPanel>(Names::MainMenuControllerName(), Names::GameplayMenuControllerName(), request);
+        MenuController::SwitchFromToCanvas<PuzzleChooseDiffcultPanel>(Names::MainMenuControllerName(),
+                                                                      Names::GameplayMenuControllerName(), request);
         app->Wait(0.5);
     }
 
@@ -73,7 +75,8 @@ protected:
     }
     /// Takes no frame, so the board is not ready yet.
     static void Open(OpenDataPtr game) {
-        MenuController::SwitchFromToCanvas<GamePanel>(Names::MainMenuControllerName(), Names::GameplayMenuControllerName(), std::move(game));
+        MenuController::SwitchFromToCanvas<GamePanel>(Names::MainMenuControllerName(),
+                                                      Names::GameplayMenuControllerName(), std::move(game));
     }
     Hands Play(OpenDataPtr game) {
         Open(std::move(game));

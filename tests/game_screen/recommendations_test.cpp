@@ -40,7 +40,8 @@ protected:
         std::set<std::string> pairs;
         for (int seed = 0; seed < 50; ++seed) {
             std::string pair;
-            for (const PictureItemPtr& pick : ChooseRecommendations(source, Random(seed))) pair += pick ? pick->PictureID() : "-";
+            for (const PictureItemPtr& pick : ChooseRecommendations(source, Random(seed)))
+                pair += pick ? pick->PictureID() : "-";
             pairs.insert(pair);
         }
         return pairs;

@@ -51,7 +51,9 @@ void Player::Start() {
     };
     const char* answer = options_.acceptsAds ? "Accept" : "Decline";
     WaitUntil("the first menu", [&] {
-        if (const auto button = Find(answer)) Tap(*button->node);
+        // The form is still seen, out of reach, while it fades after the answer.
+        const auto button = Find(answer);
+        if (button && button->IsReachable()) Tap(*button->node);
         return hasArrived();
     });
     Wait(kCanvasSettleSeconds);

@@ -31,7 +31,8 @@ struct RowLook {
 };
 
 constexpr RowLook kSmallRow{216, 72, palette::kFaint, text_style::kButton.In(palette::kQuietInk), 1.6f, 2.45f};
-constexpr RowLook kBigRow{kWindowSize.x, 116, Color::White(), text_style::kHeadline.Size(92).In(Color::White()), 0.15f, 0.6f};
+constexpr RowLook kBigRow{kWindowSize.x, 116, Color::White(), text_style::kHeadline.Size(92).In(Color::White()),
+                          0.15f,         0.6f};
 
 /// Its first and last counts can come to the middle of a view that is `viewWidth` wide.
 ScrollView& AddRow(Node& parent, std::string name, const RowLook& look, float viewWidth) {
@@ -54,7 +55,8 @@ void FadeAwayFromMiddle(Node& row, const RowLook& look, ScrollView& dragged) {
     dragged.OnScrolled.Subscribe(row, [&row, &look](float position) {
         for (int index = 0; index < kCountCount; ++index) {
             const float distance = std::abs(static_cast<float>(index) - position * (kCountCount - 1));
-            row.Child(index).GetOrAdd<Group>().SetAlpha(Clamp01((look.fadeTo - distance) / (look.fadeTo - look.fadeFrom)));
+            row.Child(index).GetOrAdd<Group>().SetAlpha(
+                Clamp01((look.fadeTo - distance) / (look.fadeTo - look.fadeFrom)));
         }
     });
 }

@@ -23,7 +23,10 @@ constexpr Vec2 kLoadingSize{760, 28};
 
 void AddPicture(PuzzleChooseDiffcultPanel& panel, Node& page) {
     Node& room = AddNode(page, "PictureGroup",
-                         Filling({.left = metrics::kMargin, .right = metrics::kMargin, .top = metrics::kTopBarHeight, .bottom = kBottomGroupHeight + metrics::kGap}));
+                         Filling({.left = metrics::kMargin,
+                                  .right = metrics::kMargin,
+                                  .top = metrics::kTopBarHeight,
+                                  .bottom = kBottomGroupHeight + metrics::kGap}));
     Node& card = AddCard(room, "Card", Filling(), metrics::kPopupRadius);
     card.Add<FitAspect>(FitAspect::Mode::InsideParent, 1.0f);
     panel.imgPuzzlePicture =
