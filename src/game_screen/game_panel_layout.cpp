@@ -35,7 +35,6 @@ void AddControls(GamePanel& panel, const PlayArea& area, Image& background) {
     themes.GetNode().MoveToLast();
     panel.mNewbieToolGroup = &safeArea.AddChild("NewbieToolGroup").Fill().Add<Group>();
     panel.puzzleToolBar = &AddToolBar(panel.mObjTopGroup->GetNode(), panel.mNewbieToolGroup->GetNode(), area, themes);
-    AddSelectPuzzleView(area.controls, area.puzzlePiecesPanel);
 }
 
 void DressPictureFrame(Image& frame) {
@@ -62,6 +61,7 @@ void BuildGamePanel(Node& root) {
     panel.mObjDisplayContent = &area.displayContent;
     DressPictureFrame(*area.puzzle.imgPuzzleFrame);
     AddControls(panel, area, background);
+    AddSelectPuzzleView(area.root, area.puzzlePiecesPanel);
 
     panel.gameOverView = &AddGameOverView(root);
     panel.journeyGameOverView = &AddJourneyGameOverView(root);

@@ -32,7 +32,9 @@ constexpr ThemeColors kThemes[PuzzleThemeChangePanel::kThemeCount] = {
     {Rgb(92, 118, 21), Rgb(109, 140, 25)},
     {Rgb(31, 32, 34), Rgb(22, 22, 24)}};
 constexpr int kDarkTheme = 8;
-constexpr Color kDarkPlate = Color::Black().WithAlpha(127 / 255.0f);
+constexpr Color kDarkPlate = HexToColor(0x7F000000);
+/// The grain shows through the board's shade.
+constexpr Color kShadeOverTexture = HexToColor(0xB4FFFFFF);
 
 /// Not through LoadSprite, which would keep every background that was ever tried.
 void ShowThemePicture(Image& image, std::string_view kind, int index) {
@@ -69,6 +71,8 @@ void PuzzleThemeChangePanel::ApplyTheme(int index) {
     ShowThemePicture(*selectViewBG, "barbg", index);
     topBarBG->SetColor(kThemes[index].topBar);
     imgShadowBG->SetColor(kThemes[index].shadow);
+    const Color veil = imgBG->GetSprite() ? kShadeOverTexture : Color::White();
+    imgShadowBG->SetGradient(veil, veil);
 
     const bool isBlack = IsBlack(index);
     for (Image* plate : imgColorBGList) plate->SetColor(isBlack ? kDarkPlate : Color::White());

@@ -45,9 +45,9 @@ void AddSwatch(Node& grid, ToggleGroup& group, int index) {
     Node& face = node.AddChild("Face").Fill();
     AddPressEffect(node, face);
     AddShadow(face, metrics::kCardRadius);
-    AddShape(face, "Rim", palette::kCard, metrics::kCardRadius, Filling());
-    AddShape(face, "Sample", Color::White(), metrics::kCardRadius - kSwatchRim, Filling(Insets::All(kSwatchRim)))
+    AddShape(face, "Sample", Color::White(), metrics::kCardRadius, Filling(Insets::All(kSwatchRim / 2)))
         .SetSprite(LoadSprite(fmt::format("UI/swatch/Frame{}", index)));
+    AddShape(face, "Rim", palette::kCard, metrics::kCardRadius, Filling()).SetOutline(kSwatchRim);
 
     Node& mark = face.AddChild("Chosen").Fill().SetActive(toggle.IsOn());
     AddShape(mark, "Ring", palette::kAccent, metrics::kCardRadius + kChosenRim, Filling(Insets::All(-kChosenRim)))
@@ -58,7 +58,8 @@ void AddSwatch(Node& grid, ToggleGroup& group, int index) {
 }
 
 void AddCardOfSwatches(PuzzleThemeChangePanel& themes, Node& holder) {
-    Node& card = AddNode(holder, "ThemeContent", At(anchor::kTop, {0, -metrics::kTopBarHeight - 28}, kCardSize));
+    Node& card = AddNode(holder, "ThemeContent",
+                         At(anchor::kTopRight, {-metrics::kMargin, -metrics::kTopBarHeight - 28}, kCardSize));
     card.SetActive(false).Add<HitArea>();
     AddShadow(card, metrics::kPopupRadius, kCardShadow);
     themes.selectViewBG = &AddShape(card, "Surface", palette::kCard, metrics::kPopupRadius, Filling());

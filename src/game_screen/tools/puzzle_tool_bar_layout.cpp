@@ -19,7 +19,9 @@ constexpr float kToolPitch = 164;
 constexpr Vec2 kBadgeSize{74, 54};
 constexpr Vec2 kModeNameSize{560, 96};
 
-constexpr Vec2 kBubbleSize{700, 164};
+constexpr Vec2 kBubbleSize{800, 164};
+/// A bubble keeps within the margins of a phone, which is this wide.
+constexpr float kNarrowestBar = 1179;
 constexpr Vec2 kPointerSize{44};
 /// From the bar's top to the point of a tip.
 constexpr float kTipTop = 168;
@@ -48,11 +50,13 @@ CustomStateButton& AddStateTool(Node& bar, PuzzleThemeChangePanel& themes, std::
 }
 
 HintButton& AddHintButton(Node& bar, PuzzleThemeChangePanel& themes) {
-    Node& node = CenterPivot(AddToolButton(bar, themes, "Hint", "hint", kHint).GetNode());
+    Node& node = AddToolButton(bar, themes, "Hint", "hint", kHint).GetNode();
     auto& hint = node.Add<HintButton>();
-    hint.tipsBtnTransform = &node;
-    hint.imgTxtTipBg = &AddShape(*node.FindChild("Face"), "Badge", palette::kAccent, kFullyRounded,
-                                 At(anchor::kTopRight, {26, 14}, kBadgeSize));
+    // Between the button and its face, so that neither the badge nor the press effect is disturbed.
+    hint.tipsBtnTransform = &node.AddChild("Wiggle").Fill();
+    node.FindChild("Face")->SetParent(*hint.tipsBtnTransform, Node::Keep::Local);
+    hint.imgTxtTipBg =
+        &AddShape(node, "Badge", palette::kAccent, kFullyRounded, At(anchor::kTopRight, {26, 18}, kBadgeSize));
     Node& badge = hint.imgTxtTipBg->GetNode();
     AddShape(badge, "Rim", palette::kCard, kFullyRounded, Filling(Insets::All(-3))).SetOutline(4);
     hint.txtTipCount =
@@ -72,7 +76,8 @@ Text& AddModeName(Node& bar) {
 Node& AddTip(Node& layer, std::string name, TextKey text, Slot slot) {
     Node& tip =
         AddNode(layer, std::move(name), At(anchor::kTopRight, {CenterOf(slot), -kTipTop}, {0, 0})).SetActive(false);
-    const float shift = std::min(0.0f, -metrics::kMargin - CenterOf(slot) - kBubbleSize.x / 2);
+    const float inset = metrics::kMargin + kBubbleSize.x / 2;
+    const float shift = std::clamp(CenterOf(slot), inset - kNarrowestBar, -inset) - CenterOf(slot);
     Node& bubble =
         AddCard(tip, "Bubble", At(anchor::kTop, {shift, -26}, kBubbleSize), metrics::kCardRadius, palette::kAccent);
     CenterPivot(AddShape(tip, "Pointer", palette::kAccent, 8, At(anchor::kTop, {0, -8}, kPointerSize)).GetNode())
