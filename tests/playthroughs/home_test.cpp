@@ -5,12 +5,12 @@
 #include "menu_pages/home/last_progress.h"
 #include "menu_pages/home/library_page_view.h"
 #include "menu_pages/home/library_panel.h"
-#include "menu_pages/home/picture_actions.h"
 #include "menu_pages/home/picture_rows.h"
 #include "player/player.h"
 #include "services/content/category_picture_local_data.h"
 #include "services/save/save_app_service.h"
 #include "support/feed_server.h"
+#include "ui_framework/messaging/event_queue_manager.h"
 
 namespace mosaria {
 namespace {
@@ -107,8 +107,7 @@ TEST(HomeFeed, WithoutAServerTheBuiltInPicturesShowAndLaterDaysOfferToTryAgain) 
     Player player(On(server));
     EXPECT_THAT(PictureIds(), Contains(CategoryPictureLocalData::Instance().GetPreset8().front().Code));
 
-    player.RestartAfter(24h).WaitForText("Try again");
-    CloseTopPopup();
+    player.RestartAfter(24h).TapText("Get").WaitForText("Try again");
     server.isDown = false;
     player.TapText("Try again");
     WaitForPicture(player, "235-0");
@@ -175,6 +174,29 @@ TEST(Carousel, ShowsItsLastAnswerWhenTheServerGivesOneWithoutData) {
     Feed().MoveToTop();
     player.WaitForText("March").WaitForText("5");
     EXPECT_EQ(*ReadFile(file()), stored);
+}
+
+TEST(DailyReward, IsPaidOnceADayFromTheSecondDayOnHoweverOftenItWasQueued) {
+    // Two entries that hold the queue up, so that the home tab is shown three times before the reward's turn.
+    Player player({.beforeStart = [] {
+        for (int entry = 0; entry < 2; ++entry) EventQueueManager::Instence().EnqueueEvent([] {});
+    }});
+    const auto comeBackTwice = [&] {
+        for (int visit = 0; visit < 2; ++visit)
+            player.TapNode("JourneyToggle").Wait(0.5).TapNode("LibraryToggle").Wait(0.5);
+    };
+    comeBackTwice();
+    EXPECT_FALSE(player.Sees("Get"));
+
+    player.RestartAfter(24h);
+    comeBackTwice();
+    player.TapText("Get").WaitForText("105").Wait(3);
+    EXPECT_FALSE(player.Sees("Get"));
+    EXPECT_TRUE(EventQueueManager::Instence().IsQueueEmpty());
+
+    player.Restart();
+    comeBackTwice();
+    EXPECT_FALSE(player.Sees("Get"));
 }
 
 TEST(ContinueCard, OffersTheLastUnfinishedPuzzleUntilItIsSwipedAway) {

@@ -1,6 +1,7 @@
 #include "menu_pages/home/gem_group_item.h"
 
 #include "ads_analytics/ads/ad_service.h"
+#include "game_screen/rewards/get_ad_popup.h"
 #include "platform/ui/button.h"
 #include "platform/ui/text.h"
 #include "services/save/save_app_service.h"
@@ -18,6 +19,9 @@ void GemGroupItem::RefrashGemCount() {
     txtDiamand->SetText(std::to_string(SaveAppService::GetDiamand()));
 }
 
-void GemGroupItem::OnClickButton() {}
+void GemGroupItem::OnClickButton() {
+    if (AdService::instance()->IsRewardedAdReady())
+        MenuController::ShowPopup<GetADPopup>(std::make_shared<GetADOpenData>());
+}
 
 }  // namespace mosaria

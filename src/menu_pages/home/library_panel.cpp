@@ -3,6 +3,7 @@
 #include "ads_analytics/analytics/app_analytic_handler.h"
 #include "ads_analytics/startup/app_domain.h"
 #include "game_screen/game_util.h"
+#include "game_screen/rewards/get_reward_popup.h"
 #include "menu_pages/home/home_tree_scroll_view.h"
 #include "menu_pages/home/last_progress.h"
 #include "menu_pages/journey/journey_popup.h"
@@ -17,6 +18,7 @@ namespace {
 
 constexpr std::string_view kFirstReturnKey = "FirstBackToMainPanel";
 constexpr std::string_view kDailyRewardDateKey = "DailyRewardShownDate";
+constexpr int kDailyReward = 5;
 constexpr float kLastProgressDelay = 1;
 
 /// As "yyyyMMdd".
@@ -93,7 +95,10 @@ bool LibraryPanel::CanShowDailyRewardToday() {
     return Prefs().GetString(kDailyRewardDateKey) != TodayStamp();
 }
 
-void LibraryPanel::ShowDailyReward() {}
+void LibraryPanel::ShowDailyReward() {
+    MenuController::ShowPopup<GetRewardPopup>(
+        std::make_shared<GetRewardOverlayOpenData>(kDailyReward, GetRewardOverlayOpenData::RewardType::Daily));
+}
 
 void LibraryPanel::MarkDailyRewardShown() {
     Prefs().SetString(kDailyRewardDateKey, TodayStamp());

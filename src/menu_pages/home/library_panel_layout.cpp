@@ -9,6 +9,14 @@ namespace mosaria {
 namespace {
 
 constexpr float kToolGap = 28;
+constexpr float kMarkSize = 96;
+constexpr float kMarkGap = 20;
+
+void AddLogoMark(Node& bar) {
+    AddNode(bar, "Mark", At(anchor::kLeft, {metrics::kMargin, 0}, Vec2(kMarkSize))).Add<Image>(LoadSprite("logo/mark"));
+    Node& title = *bar.FindChild("Title");
+    title.SetOffsets(title.OffsetMin() + Vec2(kMarkSize + kMarkGap, 0), title.OffsetMax());
+}
 
 }  // namespace
 
@@ -19,6 +27,7 @@ void BuildLibraryPanel(Node& root) {
         AddNode(page, "Feed", Filling({.top = metrics::kTopBarHeight}), BuildHomeFeed).Get<HomeTreeScrollView>();
 
     Node& bar = AddTitleBar(page, std::string("Mosaria"));
+    AddLogoMark(bar);
     panel.dailyTaskBtn = &AddIconButton(bar, "DailyTasks", "tasks",
                                         At(anchor::kRight, {-metrics::kMargin, 0}, Vec2(metrics::kTouchSize)));
     AddGemGroupItem(bar, {-metrics::kMargin - metrics::kTouchSize - kToolGap, 0});
