@@ -14,6 +14,7 @@ namespace {
 /// About a hundred pixels for each piece of the largest puzzle.
 constexpr int kPuzzleWidth = 2048;
 constexpr int kCoverWidth = 1280;
+/// The picture in the frame is square, as the game saves and shares every picture as a square.
 constexpr Vec2i kPostcardSize{1200, 900};
 constexpr Vec2i kMapSize{900, 1950};
 constexpr Vec2i kStepSize{256, 256};

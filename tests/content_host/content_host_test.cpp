@@ -194,7 +194,7 @@ TEST_F(ContentHostTest, TheJourneyHasAllItsLevelsAndArt) {
         urls.insert(level.url);
         if (level.journeyStepType == 0) continue;
         EXPECT_TRUE(awards.insert(level.awardData.awardId).second);
-        EXPECT_EQ(SizeOf(level.awardData.awardUrl), Vec2i(1200, 900));
+        EXPECT_EQ(SizeOf(level.awardData.awardUrl), Vec2i(1200, 1200));
         EXPECT_EQ(SizeOf(level.awardData.awardFrameUrl), Vec2i(1200, 900));
     }
     EXPECT_THAT(codes, SizeIs(75));

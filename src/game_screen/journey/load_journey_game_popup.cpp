@@ -89,12 +89,13 @@ void LoadJourneyGamePopup::BackToMainCanvas() {
 Routine LoadJourneyGamePopup::Load(Request request) {
     const double earliestStart = RunSeconds() + kShortestWait;
     auto download = NetDataManager::Instance().DownLoadPicture(request->PictureURL(), TextureService::kFullSize);
-    const DownloadResult result = co_await download;
+    DownloadResult result = co_await download;
     if (!result.ok) {
         ShowToast(Localize("No network, please check!"));
         co_return;
     }
-    const TexturePtr picture = Texture::FromBitmap(result.picture, {.mipmaps = true});
+    auto preparing = PrepareTexture(std::move(result.picture), {.mipmaps = true});
+    const TexturePtr picture = co_await preparing;
     co_await Seconds(earliestStart - RunSeconds());
     EnterLevel(request, picture);
 }

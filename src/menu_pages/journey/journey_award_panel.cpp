@@ -4,6 +4,7 @@
 
 #include "ads_analytics/analytics/app_analytic_handler.h"
 #include "game_screen/journey/journey_award_prefab.h"
+#include "game_screen/rewards/save_share_utils.h"
 #include "platform/ui/button.h"
 #include "platform/ui/text.h"
 #include "services/progress/journey_data_manager.h"
@@ -81,12 +82,14 @@ void JourneyAwardPanel::OnSaveClick() {
     if (!awardPrefab->Picture()) return;
     const JourneyAwardData& card = *awardPrefab->AwardData();
     AppAnalyticHandler::LogEventPostcardClickSave(std::to_string(card.journeyId), card.journeyName, card.level);
+    SaveShareUtils::PicSave(awardPrefab->Picture(), awardPrefab->PictureId());
 }
 
 void JourneyAwardPanel::OnShareClick() {
     if (!awardPrefab->Picture()) return;
     const JourneyAwardData& card = *awardPrefab->AwardData();
     AppAnalyticHandler::LogEventPostcardClickShare(std::to_string(card.journeyId), card.journeyName, card.level);
+    SaveShareUtils::PicShare(awardPrefab->Picture(), awardPrefab->PictureId());
 }
 
 void JourneyAwardPanel::OnCloseBtnClick() {

@@ -65,15 +65,17 @@ Task<Result<TexturePtr>> JourneyTextureLoader::LoadSingleTexture(std::string url
     constexpr TextureOptions kOptions{.mipmaps = true};
 
     auto reading = ReadStored(localPath);
-    if (const Result<Bitmap> stored = co_await reading) co_return Texture::FromBitmap(*stored, kOptions);
-
-    auto download = HttpClient::Current().Send({.url = url});
-    Result<std::string> bytes = co_await download;
-    if (!bytes) co_return Failure{"Download failed: " + bytes.Error().message};
-    auto storing = DecodeAndStoreAsPng(*std::move(bytes), localPath);
-    const Result<Bitmap> picture = co_await storing;
-    if (!picture) co_return Failure{"Texture content is null"};
-    co_return Texture::FromBitmap(*picture, kOptions);
+    Result<Bitmap> picture = co_await reading;
+    if (!picture) {
+        auto download = HttpClient::Current().Send({.url = url});
+        Result<std::string> bytes = co_await download;
+        if (!bytes) co_return Failure{"Download failed: " + bytes.Error().message};
+        auto storing = DecodeAndStoreAsPng(*std::move(bytes), localPath);
+        picture = co_await storing;
+        if (!picture) co_return Failure{"Texture content is null"};
+    }
+    auto preparing = PrepareTexture(*std::move(picture), kOptions);
+    co_return co_await preparing;
 }
 
 }  // namespace mosaria
