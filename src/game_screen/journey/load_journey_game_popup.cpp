@@ -4,7 +4,7 @@
 
 #include "ads_analytics/ads/ad_service.h"
 #include "ads_analytics/analytics/app_analytic_handler.h"
-#include "game_screen/game_overlay_open_data.h"
+#include "game_screen/game_panel.h"
 #include "localisation/localize.h"
 #include "platform/core/clock.h"
 #include "platform/core/log.h"
@@ -110,10 +110,10 @@ void LoadJourneyGamePopup::EnterLevel(const Request& request, TexturePtr picture
     using Names = Settings::InternalAppSettings;
     const OpenDataPtr game = GameFor(request->itemData, std::move(picture));
     if (request->openGameType == LoadJourneyMenuOverlayOpenData::From::EndPanel)
-        MenuController::GetMenuController(Names::GameplayMenuControllerName())->OpenOverlay("GamePanel", game);
+        MenuController::GetMenuController(Names::GameplayMenuControllerName())->OpenOverlay<GamePanel>(game);
     else
-        MenuController::SwitchFromToCanvas(Names::MainMenuControllerName(), Names::GameplayMenuControllerName(),
-                                           "GamePanel", game);
+        MenuController::SwitchFromToCanvas<GamePanel>(Names::MainMenuControllerName(), Names::GameplayMenuControllerName(),
+                                           game);
 }
 
 }  // namespace mosaria
