@@ -16,7 +16,7 @@ constexpr int kPuzzleWidth = 2048;
 constexpr int kCoverWidth = 1280;
 /// The picture in the frame is square, as the game saves and shares every picture as a square.
 constexpr Vec2i kPostcardSize{1200, 900};
-constexpr Vec2i kMapSize{900, 1950};
+constexpr Vec2i kMapSize{1200, 2600};
 constexpr Vec2i kStepSize{256, 256};
 constexpr Vec2i kAnnouncementSize{1200, 750};
 

@@ -42,7 +42,8 @@ PlayerOptions Traveller(int announcementsSeen = 3) {
         Prefs().SetInt("jigsaw_complete_num", JourneyDataManager::kPuzzlesToUnlock);
         Prefs().SetString("journey_popupshow_id", std::to_string(kHostJourney));
         Prefs().SetInt("journey_popupshow_times", announcementsSeen);
-        for (const char* lesson : {"Newbee_FirstOpenPictrue", "Newbee_FirstChoose", "Newbee_FirstPlay"}) Prefs().SetInt(lesson, 1);
+        for (const char* lesson : {"Newbee_FirstOpenPictrue", "Newbee_FirstChoose", "Newbee_FirstPlay"})
+            Prefs().SetInt(lesson, 1);
     }};
 }
 
@@ -54,17 +55,22 @@ bool CanReach(const Player& player, std::string_view pathEnd) {
 /// Takes every reward and closes every popup, until the button has been left in peace for a second; then taps it.
 Player& TapPastPopups(Player& player, std::string_view pathEnd) {
     double calmSince = RunSeconds();
-    player.WaitUntil(pathEnd, [&] {
-        if (!CanReach(player, pathEnd)) calmSince = RunSeconds();
-        for (const char* dismissal : {"Get", "Close", "CloseButton"})
-            if (CanReach(player, dismissal)) player.App().Tap(*player.Find(dismissal)->node);
-        return RunSeconds() - calmSince > 1;
-    }, 60);
+    player.WaitUntil(
+        pathEnd,
+        [&] {
+            if (!CanReach(player, pathEnd)) calmSince = RunSeconds();
+            for (const char* dismissal : {"Get", "Close", "CloseButton"})
+                if (CanReach(player, dismissal)) player.App().Tap(*player.Find(dismissal)->node);
+            return RunSeconds() - calmSince > 1;
+        },
+        60);
     return player.TapNode(pathEnd);
 }
 
 Player& OpenMap(Player& player) {
-    return TapPastPopups(player, "JourneyToggle").WaitUntil("the map", [&] { return CanReach(player, "Map/SafeArea/Play"); });
+    return TapPastPopups(player, "JourneyToggle").WaitUntil("the map", [&] {
+        return CanReach(player, "Map/SafeArea/Play");
+    });
 }
 
 Player& PlayFromMap(Player& player) {
@@ -95,7 +101,10 @@ TEST(JourneyPlay, FivePuzzlesUnlockItAndItsAnnouncementLeadsThere) {
     Player player;
     for (int done = 0; done < JourneyDataManager::kPuzzlesToUnlock; ++done) {
         if (done == 3) {
-            TapPastPopups(player, "JourneyToggle").WaitForText("Complete 2 puzzles more to unlock Journey!").Wait(0.5).Shot("journey_locked");
+            TapPastPopups(player, "JourneyToggle")
+                .WaitForText("Complete 2 puzzles more to unlock Journey!")
+                .Wait(0.5)
+                .Shot("journey_locked");
             EXPECT_FALSE(Journey().journeyData);
         }
         if (done > 0) TapPastPopups(player, "LibraryToggle").Wait(0.5);
@@ -117,7 +126,7 @@ TEST(JourneyPlay, EachModeIsLeftResumedAndFinishedAndTheThirdLevelWinsAPostcard)
                   {GameType::PieceHunter, "Find and place hidden pieces.", 0, 3},
                   {GameType::BlockFit, "Arrange blocks to complete puzzle.", 36, 0}};
     Player player(Traveller());
-    PlayFromMap(OpenMap(player).Shot("journey_map"));
+    PlayFromMap(OpenMap(player).Wait(0.5).Shot("journey_map"));
     int number = 0;
     for (const auto& [mode, hint, inTray, loose] : levels) {
         SCOPED_TRACE(Level(++number));
@@ -135,20 +144,26 @@ TEST(JourneyPlay, EachModeIsLeftResumedAndFinishedAndTheThirdLevelWinsAPostcard)
         EXPECT_EQ(resumed, left);
 
         player.Solve().WaitForText("Let's continue to the next level").Wait(0.7).Shot("journey_end_panel");
-        if (mode != GameType::BlockFit) player.TakeReward().TapText(Level(number + 1)).Wait(0.5).Shot("journey_loader").WaitForBoard();
+        if (mode != GameType::BlockFit)
+            player.TakeReward().TapText(Level(number + 1)).Wait(0.5).Shot("journey_loader").WaitForBoard();
     }
     EXPECT_TRUE(SaveAppService::GetPlayedGameDataList().empty()) << "Levels are no puzzles of the player's own";
 
     const int diamonds = player.Diamonds();
-    player.WaitUntil("the postcard", [&] { return player.Find<JourneyAwardPrefab>() && player.Find<JourneyAwardPrefab>()->Picture(); });
-    TapPastPopups(player.Wait(2.5).Shot("journey_postcard_won"), "More").WaitForText(Level(4)).Wait(1).Shot("journey_map_later");
+    player.WaitUntil("the postcard",
+                     [&] { return player.Find<JourneyAwardPrefab>() && player.Find<JourneyAwardPrefab>()->Picture(); });
+    TapPastPopups(player.Wait(2.5).Shot("journey_postcard_won"), "More")
+        .WaitForText(Level(4))
+        .Wait(1)
+        .Shot("journey_map_later");
     EXPECT_EQ(player.Diamonds(), diamonds + 5);
 
     player.TapNode("TitleBar/Postcards").TapNode("Postcard/Card").Wait(1).Shot("journey_postcard");
     player.TapText("Save").WaitForText("Picture saved in album").TapText("Share").Wait(0.5);
     EXPECT_EQ(player.Host().GetDevice().sharedFiles.size(), 1u);
     const std::string events = Telemetry(player);
-    for (const char* event : {"travel_page_show", "travel_level_enter", "travel_level_complete", "postcard_obtained", "award_page_show", "postcard_click_view", "postcard_click_save", "postcard_click_share"})
+    for (const char* event : {"travel_page_show", "travel_level_enter", "travel_level_complete", "postcard_obtained",
+                              "award_page_show", "postcard_click_view", "postcard_click_save", "postcard_click_share"})
         EXPECT_THAT(events, HasSubstr(event));
 }
 
@@ -161,7 +176,8 @@ TEST(JourneyPlay, ANewJourneyStartsAtLevelOneAndKeepsThePostcards) {
     earlier.journeyDatas->resize(10);
     Journey().SaveJourneyDataToCache(earlier);
     Journey().SaveJourneySave({.journeyCurrentLevel = 9, .journeyId = kEarlierJourney});
-    Journey().SaveJourneyAward({{{.awardId = 1, .completeTime = "2026/01/02"}, {.awardId = 2, .completeTime = "2026/03/04"}}});
+    Journey().SaveJourneyAward(
+        {{{.awardId = 1, .completeTime = "2026/01/02"}, {.awardId = 2, .completeTime = "2026/03/04"}}});
 
     // Out of the server's reach, the cached journey goes on.
     player.Restart();
@@ -187,7 +203,8 @@ TEST(JourneyPlay, ClosingTheLoaderGivesTheLevelUp) {
 
 TEST(JourneyPlay, ClosingTheAnnouncementGoesOnWithTheHomePopups) {
     Player player(Traveller(/*announcementsSeen=*/0));
-    player.TapNode("Head/Close").WaitFor<GetRewardPopup>();
+    // The daily reward, which follows it, is not given on the first day.
+    player.RestartAfter(std::chrono::days(1)).TapNode("Head/Close").WaitFor<GetRewardPopup>();
     EXPECT_TRUE(player.Wait(1).Find<GetRewardPopup>());
     EXPECT_FALSE(player.Find<JourneyPopup>());
 }
@@ -219,7 +236,11 @@ TEST(JourneyPlay, DISABLED_AllLevelsArePlayedToTheEnd) {
         player.Solve().WaitForText(Level(level + 1)).WaitFor<GetRewardPopup>();
         TapPastPopups(player, "NextLevel").WaitForBoard();
     }
-    player.Solve().WaitForText("The Journey is Complete!").Wait(0.7).Shot("journey_last_level").WaitFor<GetRewardPopup>();
+    player.Solve()
+        .WaitForText("The Journey is Complete!")
+        .Wait(0.7)
+        .Shot("journey_last_level")
+        .WaitFor<GetRewardPopup>();
     EXPECT_FALSE(player.Find("NextLevel"));
     TapPastPopups(player, "More").Wait(1).Shot("journey_complete");
     EXPECT_TRUE(player.Sees("The Journey is Complete!"));

@@ -112,8 +112,8 @@ void LoadJourneyGamePopup::EnterLevel(const Request& request, TexturePtr picture
     if (request->openGameType == LoadJourneyMenuOverlayOpenData::From::EndPanel)
         MenuController::GetMenuController(Names::GameplayMenuControllerName())->OpenOverlay<GamePanel>(game);
     else
-        MenuController::SwitchFromToCanvas<GamePanel>(Names::MainMenuControllerName(), Names::GameplayMenuControllerName(),
-                                           game);
+        MenuController::SwitchFromToCanvas<GamePanel>(Names::MainMenuControllerName(),
+                                                      Names::GameplayMenuControllerName(), game);
 }
 
 }  // namespace mosaria

@@ -16,8 +16,8 @@ constexpr float kBendMargin = 60;
 
 constexpr Vec2 kBendSize{kSwing + 2 * kBendMargin, 2 * kStepRise + 2 * kBendMargin};
 constexpr Vec2 kBlockSize{2 * kSwing, JourneyPanel::kStepsPerBlock* kStepRise};
-/// Room for the first step above the play button, and for the last one below the haze.
-constexpr Insets kRoadPadding{.top = 0, .bottom = 470};
+/// Room for the first step above the tab bar and the play button.
+constexpr Insets kRoadPadding{.bottom = 680};
 
 constexpr float kStepSize = 204;
 /// The face of a step's icon lies a little above its centre.
