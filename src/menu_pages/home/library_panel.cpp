@@ -4,6 +4,7 @@
 #include "ads_analytics/startup/app_domain.h"
 #include "game_screen/game_util.h"
 #include "game_screen/rewards/get_reward_popup.h"
+#include "menu_pages/daily_tasks/daily_task_popup.h"
 #include "menu_pages/home/home_tree_scroll_view.h"
 #include "menu_pages/home/last_progress.h"
 #include "menu_pages/journey/journey_popup.h"
@@ -105,7 +106,9 @@ void LibraryPanel::MarkDailyRewardShown() {
     Prefs().Save();
 }
 
-void LibraryPanel::OnDailyTaskClick() {}
+void LibraryPanel::OnDailyTaskClick() {
+    MenuController::ShowPopup<DailyTaskPopup>(std::make_shared<MenuOverlayOpenData>());
+}
 
 void LibraryPanel::ShowCategory(int categoryId, std::string categoryName) {
     libraryTreeScrollView->OnCatagoryItemClicked(categoryId, std::move(categoryName));

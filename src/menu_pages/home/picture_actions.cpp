@@ -4,6 +4,7 @@
 #include "ads_analytics/analytics/app_analytic_handler.h"
 #include "game_screen/chooser/choose_diffcult_open_data.h"
 #include "game_screen/chooser/puzzle_choose_diffcult_panel.h"
+#include "menu_pages/collections/collection_detail_panel.h"
 #include "ui_framework/menu/menu_controller.h"
 
 namespace mosaria {
@@ -43,8 +44,8 @@ void OpenChooserFromBanner(PictureItemPtr item, bool isDailyPuzzle) {
 }
 
 void OpenCollectionPage(std::shared_ptr<CollectionDetailOpenData> collection) {
-    MenuController::SwitchFromToCanvas(Names::MainMenuControllerName(), Names::SubViewControllerName(),
-                                       "CollectionDetailPanel", std::move(collection));
+    MenuController::SwitchFromToCanvas<CollectionDetailPanel>(Names::MainMenuControllerName(),
+                                                              Names::SubViewControllerName(), std::move(collection));
 }
 
 }  // namespace mosaria

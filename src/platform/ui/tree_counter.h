@@ -24,6 +24,7 @@ public:
     void ToggleExpanded(int group);
 
     int RowCount() const;
+    int HeadRow(int group) const { return groups_.at(group).headRow; }
     /// None for a row outside the list.
     std::optional<Place> Locate(int row) const;
 

@@ -7,6 +7,22 @@
 
 namespace mosaria {
 
+Task<std::optional<std::vector<HomeCategoryItemViewData>>> RequestCollections() {
+    auto call = NetDataManager::Instance().GetCategoryList(APIPath::GetCollectionsList);
+    auto answer = co_await call;
+    if (!answer.ok || !answer.data->Data) {
+        LogError("获取分类列表失败: {}", answer.ok ? "The answer holds no list" : answer.message);
+        co_return std::nullopt;
+    }
+    std::vector<HomeCategoryItemViewData> collections;
+    for (CategoryItemData& collection : *answer.data->Data) {
+        collection.Diamand = kCollectionPrice;
+        const int index = static_cast<int>(collections.size());
+        collections.emplace_back().Init(index, std::move(collection));
+    }
+    co_return collections;
+}
+
 CollectionsListManager& CollectionsListManager::Instance() {
     return PerRun<CollectionsListManager>();
 }
@@ -22,19 +38,11 @@ Task<bool> CollectionsListManager::FetchCollectionsListAsync() {
 }
 
 Routine CollectionsListManager::Fetch() {
-    auto call = NetDataManager::Instance().GetCategoryList(APIPath::GetCollectionsList);
-    auto answer = co_await call;
+    auto request = RequestCollections();
+    auto collections = co_await request;
     isFetching_ = false;
-    hasFetched_ = answer.ok && answer.data->Data;
-    if (!hasFetched_) {
-        LogError("获取分类列表失败: {}", answer.ok ? "The answer holds no list" : answer.message);
-        co_return;
-    }
-    for (CategoryItemData& collection : *answer.data->Data) {
-        collection.Diamand = kCollectionPrice;
-        const int index = static_cast<int>(collections_.size());
-        collections_.emplace_back().Init(index, std::move(collection));
-    }
+    hasFetched_ = collections.has_value();
+    if (collections) collections_ = *std::move(collections);
 }
 
 }  // namespace mosaria

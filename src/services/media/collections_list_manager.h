@@ -1,11 +1,15 @@
 #pragma once
 
+#include <optional>
 #include <vector>
 
 #include "model/home_category_item_view_data.h"
 #include "platform/core/routine.h"
 
 namespace mosaria {
+
+/// Asks the server for the collections, and gives each the one price. None after a failure, which is logged.
+Task<std::optional<std::vector<HomeCategoryItemViewData>>> RequestCollections();
 
 /// The collections that diamonds unlock, fetched once per run.
 class CollectionsListManager : public Owner {

@@ -142,6 +142,14 @@ void SaveAppService::AddUnlockCategory(UnlockedCategoryData collection) {
     SaveAppData();
 }
 
+bool SaveAppService::BuyCollection(UnlockedCategoryData collection) {
+    if (IsUnlockCollection(collection.CategoryId)) return true;
+    if (GetDiamand() < collection.Diamond) return false;
+    Record().Diamand -= std::max(collection.Diamond, 0);
+    AddUnlockCategory(std::move(collection));
+    return true;
+}
+
 int SaveAppService::GetDiamand() {
     return Record().Diamand;
 }

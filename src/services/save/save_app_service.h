@@ -37,6 +37,9 @@ public:
     static bool IsCategoryUnlocked(int categoryId) { return IsUnlockCollection(categoryId); }
     /// Does nothing for a collection that is unlocked already.
     static void AddUnlockCategory(UnlockedCategoryData collection);
+    /// Pays its price and unlocks it in one write; one that is unlocked already costs nothing. False, and nothing
+    /// changes, when there are too few diamonds.
+    static bool BuyCollection(UnlockedCategoryData collection);
 
     static int GetDiamand();
     /// A gain counts twice during the lucky double. A price is negative, and the buyer checks the balance first.

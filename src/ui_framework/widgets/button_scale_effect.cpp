@@ -18,7 +18,7 @@ void ButtonScaleEffect::OnPointerUp(const Pointer& pointer) {
     if (!std::exchange(isPressed_, false)) return;
     const bool wasDragged =
         enableDragThreshold && glm::distance(pointer.position, pointer.pressPosition) >= dragThreshold;
-    if (!wasDragged) PlayInterfaceSound(soundName);
+    if (!wasDragged && !soundName.empty()) PlayInterfaceSound(soundName);
     ScaleTo(1, easeOut);
 }
 
