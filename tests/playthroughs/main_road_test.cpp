@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include "content_host/content_host.h"
 #include "game_screen/game_panel.h"
+#include "platform/io/http.h"
 #include "platform/io/preferences.h"
 #include "player/player.h"
 
@@ -45,6 +47,16 @@ TEST(Offline, BuiltInPicturesPlayWithoutTheServer) {
     Player player(options);
     player.OpenPicture(0).Play(Pieces(36)).Place(2).GoBack().OpenPicture(0).Continue();
     EXPECT_EQ(player.Find<GamePanel>()->PuzzleProgress(), 5);
+}
+
+TEST(Offline, AnotherPictureShowsTheToastAndPlaysOnceTheServerIsBack) {
+    Player player;
+    const auto routeTo = [](int port) { HttpClient::Current().RouteToLoopback(std::string(kContentHostName), port); };
+    player.TapText("New").Wait(1);
+    routeTo(1);
+    player.OpenPicture(0).WaitForText("No network, please check!");
+    routeTo(PerRun<ContentHost>().Port());
+    player.Play(Pieces(36));
 }
 
 }  // namespace

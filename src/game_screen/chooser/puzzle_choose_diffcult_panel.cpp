@@ -13,6 +13,7 @@
 #include "model/puzzle_constants.h"
 #include "platform/core/log.h"
 #include "platform/io/preferences.h"
+#include "platform/io/resources.h"
 #include "platform/tween/tween.h"
 #include "platform/ui/image.h"
 #include "platform/ui/slider.h"
@@ -35,6 +36,7 @@ constexpr int kDefaultIndex = 1;
 /// Lets the restart popup close first.
 constexpr float kRestartDelay = 0.5f;
 constexpr float kLoadingBarSeconds = 5;
+constexpr TextureOptions kFullPicture{.mipmaps = true};
 
 int LastPlayedIndex() {
     const int index = Prefs().GetInt(kLastPlayedDifficultyIndexKey, kDefaultIndex);
@@ -53,6 +55,23 @@ std::optional<EarlierGame> FindEarlierGame(const std::string& pictureId) {
     const auto count = std::ranges::find(kPieceCounts, played->TotalCount);
     if (count == kPieceCounts.end()) return std::nullopt;
     return EarlierGame{static_cast<int>(count - kPieceCounts.begin()), played->IsFinished()};
+}
+
+// Both decode on a worker, so that the screen slides in smoothly, and give null when there is no picture.
+
+Task<TexturePtr> LoadBuiltIn(std::string pictureId) {
+    Result<std::string> bytes = ReadResource("PrePic/" + pictureId + "_big");
+    if (!bytes) co_return nullptr;
+    auto decoding = DecodeTexture(*std::move(bytes), kFullPicture);
+    co_return co_await decoding;
+}
+
+Task<TexturePtr> Download(std::string url) {
+    auto download = NetDataManager::Instance().DownLoadPicture(std::move(url), TextureService::kFullSize);
+    DownloadResult result = co_await download;
+    if (!result.ok) co_return nullptr;
+    auto preparing = PrepareTexture(std::move(result.picture), kFullPicture);
+    co_return co_await preparing;
 }
 
 void CloseRestartPopup() {
@@ -94,7 +113,7 @@ void PuzzleChooseDiffcultPanel::Open(OpenDataPtr openData) {
         RequestThumbnail(*picture, visit_, [this](TexturePtr thumbnail) {
             if (!cacheTexture_) imgPuzzlePicture->SetTexture(std::move(thumbnail));
         });
-        LoadFullPicture();
+        download_ = Spawn(visit_, LoadFullPicture());
     }
     ShowChoice();
     LogPageShow();
@@ -132,27 +151,17 @@ void PuzzleChooseDiffcultPanel::LogPageShow() const {
 
 // The full picture
 
-void PuzzleChooseDiffcultPanel::LoadFullPicture() {
+Routine PuzzleChooseDiffcultPanel::LoadFullPicture() {
     const std::string id = currentOpenData_->PictureID();
-    if (CategoryPictureLocalData::Instance().HasPreSetPic(id))
-        OnFullPicture(TextureService::GetTextureByPicId(id + "_big"));
+    auto loading = CategoryPictureLocalData::Instance().HasPreSetPic(id) ? LoadBuiltIn(id) : Download(currentOpenData_->PictureURL());
+    if (TexturePtr texture = co_await loading)
+        OnFullPicture(std::move(texture));
     else
-        download_ = Spawn(visit_, DownloadFullPicture());
-}
-
-Routine PuzzleChooseDiffcultPanel::DownloadFullPicture() {
-    auto download =
-        NetDataManager::Instance().DownLoadPicture(currentOpenData_->PictureURL(), TextureService::kFullSize);
-    DownloadResult result = co_await download;
-    if (!result.ok) co_return ShowToast(Localize("No network, please check!"));
-    auto preparing = PrepareTexture(std::move(result.picture));
-    OnFullPicture(co_await preparing);
+        ShowToast(Localize("No network, please check!"));
 }
 
 void PuzzleChooseDiffcultPanel::OnFullPicture(TexturePtr texture) {
-    if (!texture) return;
     cacheTexture_ = std::move(texture);
-    cacheTexture_->GenerateMipmaps();
     imgPuzzlePicture->SetTexture(cacheTexture_);
     if (const auto start = std::exchange(startByLoadSuccess_, nullptr)) start();
     ShowSaveShareButtons(true);
@@ -205,7 +214,7 @@ void PuzzleChooseDiffcultPanel::StartGame(Start start, int index) {
 
     startByLoadSuccess_ = [this, start, index] { OpenGame(start, index); };
     // The download has failed, but the network may be back.
-    if (!download_.IsRunning()) LoadFullPicture();
+    if (!download_.IsRunning()) download_ = Spawn(visit_, LoadFullPicture());
 }
 
 void PuzzleChooseDiffcultPanel::PointAtPlayButton() {

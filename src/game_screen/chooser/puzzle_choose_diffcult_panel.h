@@ -55,8 +55,7 @@ private:
     void PointAtPlayButton();
     void LogPageShow() const;
 
-    void LoadFullPicture();
-    Routine DownloadFullPicture();
+    Routine LoadFullPicture();
     void OnFullPicture(TexturePtr texture);
 
     void AskToRestart();
