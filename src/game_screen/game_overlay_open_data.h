@@ -1,7 +1,9 @@
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <functional>
+#include <optional>
 
 #include "model/game_type.h"
 #include "model/menu_overlay_open_data.h"
@@ -12,6 +14,12 @@ namespace mosaria {
 
 /// The piece counts on offer, by `difficultIndex`.
 inline constexpr std::array kPieceCounts{36, 64, 100, 144, 225, 400};
+
+/// None for a count that is not on offer.
+inline std::optional<int> IndexOfPieceCount(int count) {
+    const auto found = std::ranges::find(kPieceCounts, count);
+    return found == kPieceCounts.end() ? std::nullopt : std::optional<int>(found - kPieceCounts.begin());
+}
 
 /// The puzzle that the game screen is to start.
 struct GameOverlayOpenData : MenuOverlayOpenData {

@@ -1,4 +1,5 @@
 #include "game_screen/game_screen_fixture.h"
+#include "game_screen/journey/load_journey_game_popup.h"
 #include "platform/headless/recording_audio.h"
 #include "platform/headless/recording_device.h"
 #include "puzzle_engine/board/puzzle.h"
@@ -72,6 +73,16 @@ TEST_F(GamePanelTest, ARecordWithoutAPictureOrAPresetGoesStraightBack) {
         EXPECT_FALSE(Game().IsShown());
     }
     EXPECT_EQ(telemetry.Count("jigsaw_page_enter"), 0);
+}
+
+TEST_F(GamePanelTest, AJourneyLevelWithoutAPresetStartsNothing) {
+    RegisterScreen<LoadJourneyGamePopup>(BuildLoadJourneyGamePopup);
+    JourneyItemData level;
+    level.LevelData = {.level = 1, .type = "BlockFit", .totalPieces = 49};
+    LoadJourneyGamePopup::Show(MakePictureItem(level), LoadJourneyMenuOverlayOpenData::From::EndPanel);
+    EXPECT_FALSE(IsShowing<LoadJourneyGamePopup>());
+    EXPECT_EQ(Popup<ToastPopup>()->OpenDataAs<ToastPopupOpenData>()->content, "An error occurred, Please try again");
+    EXPECT_EQ(app.Logged().Errors().size(), 1u);
 }
 
 TEST_F(GamePanelTest, OnlyTheFirstLargePuzzleBorrowsASecondRow) {

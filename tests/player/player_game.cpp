@@ -38,7 +38,7 @@ Player& Player::OpenPicture(int index) {
 }
 
 Player& Player::Choose(Pieces pieces) {
-    const int wanted = static_cast<int>(std::ranges::find(kPieceCounts, pieces.count) - kPieceCounts.begin());
+    const int wanted = IndexOfPieceCount(pieces.count).value();
     const auto& wheel = WaitFor<PieceCountWheel>();
     Wait(kMoveSeconds);
     for (int index = wheel.Index(); index != wanted; Wait(kMoveSeconds)) {

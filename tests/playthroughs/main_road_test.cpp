@@ -5,6 +5,8 @@
 #include "platform/io/http.h"
 #include "platform/io/preferences.h"
 #include "player/player.h"
+#include "services/content/category_picture_local_data.h"
+#include "services/media/category_picture_cache.h"
 
 namespace mosaria {
 namespace {
@@ -53,8 +55,12 @@ TEST(Offline, AnotherPictureShowsTheToastAndPlaysOnceTheServerIsBack) {
     Player player;
     const auto routeTo = [](int port) { HttpClient::Current().RouteToLoopback(std::string(kContentHostName), port); };
     player.TapText("New").Wait(1);
+    const auto& listed = *CategoryPictureCache::Instance().TryGet(CategoryPictureCache::NewCategoryId);
+    const auto remote = std::ranges::find_if(listed, [](const PictureItemPtr& picture) {
+        return !CategoryPictureLocalData::Instance().HasPreSetPic(picture->PictureID());
+    });
     routeTo(1);
-    player.OpenPicture(0).WaitForText("No network, please check!");
+    player.OpenPicture(static_cast<int>(remote - listed.begin())).WaitForText("No network, please check!");
     routeTo(PerRun<ContentHost>().Port());
     player.Play(Pieces(36));
 }

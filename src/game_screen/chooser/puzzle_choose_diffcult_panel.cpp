@@ -52,9 +52,9 @@ struct EarlierGame {
 std::optional<EarlierGame> FindEarlierGame(const std::string& pictureId) {
     const auto played = SaveAppService::GetPlayedGameByID(pictureId);
     if (!played || !SaveGameService::LoadSavedGameData(played->PuzzleId)) return std::nullopt;
-    const auto count = std::ranges::find(kPieceCounts, played->TotalCount);
-    if (count == kPieceCounts.end()) return std::nullopt;
-    return EarlierGame{static_cast<int>(count - kPieceCounts.begin()), played->IsFinished()};
+    const std::optional<int> index = IndexOfPieceCount(played->TotalCount);
+    if (!index) return std::nullopt;
+    return EarlierGame{*index, played->IsFinished()};
 }
 
 // Both decode on a worker, so that the screen slides in smoothly, and give null when there is no picture.
@@ -153,7 +153,8 @@ void PuzzleChooseDiffcultPanel::LogPageShow() const {
 
 Routine PuzzleChooseDiffcultPanel::LoadFullPicture() {
     const std::string id = currentOpenData_->PictureID();
-    auto loading = CategoryPictureLocalData::Instance().HasPreSetPic(id) ? LoadBuiltIn(id) : Download(currentOpenData_->PictureURL());
+    auto loading = CategoryPictureLocalData::Instance().HasPreSetPic(id) ? LoadBuiltIn(id)
+                                                                         : Download(currentOpenData_->PictureURL());
     if (TexturePtr texture = co_await loading)
         OnFullPicture(std::move(texture));
     else

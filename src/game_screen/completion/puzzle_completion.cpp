@@ -7,6 +7,7 @@
 #include "game_screen/game_panel.h"
 #include "game_screen/game_sound.h"
 #include "game_screen/journey/journey_game_over_view.h"
+#include "game_screen/tools/puzzle_tool_bar.h"
 #include "model/puzzle_constants.h"
 #include "platform/io/preferences.h"
 #include "platform/ui/button.h"
@@ -81,6 +82,7 @@ void PuzzleCompletion::Begin() {
 
 Routine PuzzleCompletion::Run() {
     InputGestureService::Instance()->SetServiceEnabled(false);
+    SetToolsUsable(false);
     co_await Seconds(kSettleDelay);
     Settle();
 
@@ -92,6 +94,12 @@ Routine PuzzleCompletion::Run() {
     panel_.mObjThemeContent->SetActive(false);
     PrepareFinalPicture();
     PlaySequence();
+}
+
+/// They are in sight for a moment after the last piece, when a hint would be wasted and a panel would cover the show.
+void PuzzleCompletion::SetToolsUsable(bool isUsable) const {
+    panel_.puzzleToolBar->GetNode().GetOrAdd<Group>().interactable = isUsable;
+    panel_.trayGroup->interactable = isUsable;
 }
 
 bool PuzzleCompletion::Settle() {
@@ -200,6 +208,7 @@ void PuzzleCompletion::Reset() {
         group->SetAlpha(1);
         SetInPlay(*group, true);
     }
+    SetToolsUsable(true);
     Puzzle& puzzle = *panel_.puzzle;
     puzzle.GetNode().SetAnchoredPosition({0, 0}).SetScale(1.0f);
     puzzle.savePicBtn->GetNode().SetActive(false);

@@ -28,6 +28,7 @@ private:
     enum class Step { NotBegun, Unsettled, Showing, Done };
 
     Routine Run();
+    void SetToolsUsable(bool isUsable) const;
     void CountCompletion() const;
     void PrepareFinalPicture() const;
     void PlaySequence();

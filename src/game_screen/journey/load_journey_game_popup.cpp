@@ -1,7 +1,5 @@
 #include "game_screen/journey/load_journey_game_popup.h"
 
-#include <algorithm>
-
 #include "ads_analytics/ads/ad_service.h"
 #include "ads_analytics/analytics/app_analytic_handler.h"
 #include "game_screen/game_panel.h"
@@ -24,18 +22,12 @@ constexpr float kBarSeconds = 5;
 constexpr double kShortestWait = 1;
 constexpr int kLevelsWithoutAds = 2;
 
-/// A level with another count than those on offer gets the next larger one.
-int DifficultIndexFor(int totalPieces) {
-    return static_cast<int>(std::lower_bound(kPieceCounts.begin(), kPieceCounts.end() - 1, totalPieces) -
-                            kPieceCounts.begin());
-}
-
 OpenDataPtr GameFor(const PictureItemPtr& item, TexturePtr picture) {
     const JourneyLevel& level = item->mJourneyItemData->LevelData;
     auto game = std::make_shared<GameOverlayOpenData>();
     game->mPictureItemData = item;
     game->texture = std::move(picture);
-    game->difficultIndex = DifficultIndexFor(level.totalPieces);
+    game->difficultIndex = IndexOfPieceCount(level.totalPieces).value();
     game->totalCount = kPieceCounts[game->difficultIndex];
     game->gameType = GameState::ParseGameMode(level.type);
     game->missingPieces = level.missingPieces;
@@ -67,6 +59,12 @@ void LoadJourneyGamePopup::Open(OpenDataPtr openData) {
     if (!request || !request->itemData || !request->itemData->mJourneyItemData) {
         LogError("LoadJourneyGamePopup Open openData is null");
         BackToMainCanvas();
+        return;
+    }
+    if (const int count = request->itemData->mJourneyItemData->LevelData.totalPieces; !IndexOfPieceCount(count)) {
+        LogError("LoadJourneyGamePopup has no preset for {} pieces", count);
+        BackToMainCanvas();
+        ShowToast(Localize("An error occurred, Please try again"));
         return;
     }
     loading_.Reset();
