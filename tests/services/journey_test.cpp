@@ -80,6 +80,19 @@ TEST_F(Journey, AnotherJourneyStartsAtLevelOneAndTheFileKeepsTheOldProgressUntil
     EXPECT_EQ(Manager().GetJourneyCurrentLevel(), 2);
 }
 
+TEST_F(Journey, ALevelOfAJourneyThatWasReplacedDuringPlayDoesNotAdvanceTheNewOne) {
+    Manager().journeyData = JourneyWithId(1);
+    Manager().journeyInfo = {MakeJourneyLevelItems(*Manager().journeyData->journeyDatas, *LoadJourneyLevelTable())};
+    Manager().journeyInfoId = 1;
+    ASSERT_TRUE(Manager().GetNextLevelData());
+
+    Offer(2);
+    Fetch();
+    SaveLevel(40, 100);
+    EXPECT_EQ(Manager().GetJourneyCurrentLevel(), 1);
+    EXPECT_FALSE(Manager().GetNextLevelData());
+}
+
 TEST_F(Journey, OnlyAFinishedGameOpensTheNextLevel) {
     Manager().journeyData = JourneyWithId(9);
     SaveLevel(1, 99);

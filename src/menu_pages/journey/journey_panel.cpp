@@ -142,6 +142,7 @@ Routine JourneyPanel::InitMap(JourneyData data) {
 }
 
 void JourneyPanel::InitLevelsInfo() {
+    Journey().journeyInfoId = Journey().journeyData->journeyId;
     const auto& pictures = Journey().journeyData->journeyDatas;
     if (const auto table = LoadJourneyLevelTable(); table && pictures)
         Journey().journeyInfo.journeyItemDatas = MakeJourneyLevelItems(*pictures, *table);

@@ -147,6 +147,10 @@ void JourneyDataManager::Adopt(JourneyData journey) {
     LoadJourneySave();
 }
 
+bool JourneyDataManager::AreLevelItemsOutdated() const {
+    return journeyData && journeyInfoId && *journeyInfoId != journeyData->journeyId;
+}
+
 std::optional<JourneyData> JourneyDataManager::GetCachedJourneyData() {
     if (!FileExists(GetJourneyCachePath())) return std::nullopt;
     auto cached = ReadJsonFile<JourneyData>(GetJourneyCachePath(), JsonForm::Exact);
@@ -173,6 +177,7 @@ void JourneyDataManager::CheckJourneyChange() {
 }
 
 void JourneyDataManager::UpdateJourneySave(SavedGameData currentLevelSave) {
+    if (AreLevelItemsOutdated()) return;
     const JourneySaveData* earlier = LoadJourneySave();
     JourneySaveData progress = earlier ? *earlier : JourneySaveData{};
     if (currentLevelSave.lastPuzzleProgress >= kFinishedPercent)
@@ -192,6 +197,7 @@ int JourneyDataManager::GetJourneyCurrentLevel(int defaultLevel) {
 }
 
 PictureItemPtr JourneyDataManager::GetNextLevelData() {
+    if (AreLevelItemsOutdated()) return nullptr;
     const auto& items = journeyInfo.journeyItemDatas;
     const auto next = std::ranges::find(items, GetJourneyCurrentLevel(), [](const PictureItemPtr& item) {
         return item->mJourneyItemData->LevelData.level;

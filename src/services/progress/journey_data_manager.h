@@ -35,6 +35,8 @@ public:
     std::optional<JourneyPopupData> journeyPopupData;
     /// The level items that the journey tab built for its map.
     JourneyInfo journeyInfo;
+    /// The journey that they were built from. The server's answer may replace it while one of its levels is played.
+    std::optional<std::int64_t> journeyInfoId;
 
     // These three start a request and return. It goes on whatever happens to the caller, so a callback must check
     // that its objects are still there.
@@ -53,13 +55,14 @@ public:
     const JourneySaveData* LoadJourneySave();
     /// Starts afresh, in memory, when the progress belongs to another journey.
     void CheckJourneyChange();
-    /// Keeps the game in place of the last one. A finished game opens the next level.
+    /// Keeps the game in place of the last one. A finished game opens the next level. A game of a journey that has been
+    /// replaced is dropped.
     void UpdateJourneySave(SavedGameData currentLevelSave);
     void SaveJourneySave(JourneySaveData data);
 
     /// The level to play next.
     int GetJourneyCurrentLevel(int defaultLevel = 1);
-    /// That level's item in `journeyInfo`, or null.
+    /// That level's item in `journeyInfo`, or null; also when the items are those of a journey that has been replaced.
     PictureItemPtr GetNextLevelData();
     std::optional<SavedGameData> GetJourneyCurrentLevelSave();
     bool HasCurrentProgress();
@@ -94,6 +97,7 @@ private:
     Routine FetchWithoutCache(int retryCount, std::function<void(const JourneyData*)> onSuccess);
     Routine FetchAnnouncement();
     void Adopt(JourneyData journey);
+    bool AreLevelItemsOutdated() const;
 
     Stored<JourneySaveData> journeySave_;
     Stored<JourneyAwardLocalData> journeyAwardLocal_;
