@@ -14,6 +14,8 @@ void StartGame(const LaunchOptions& options) {
     if (!std::filesystem::is_directory(ResourceFolder()))
         throw std::runtime_error("The game's files are missing from " + ResourceFolder().string());
 
+    if (options.frontEnd == FrontEnd::Stock) return OpenStockScene();
+
     ProvideOutsideServices(options);
     RegisterScreens();
     ConnectFolders();

@@ -7,6 +7,7 @@
 #include "game_screen/completion/unclaimed_reward.h"
 #include "game_screen/play/effects.h"
 #include "game_screen/tutorials/tutorials.h"
+#include "menu_pages/stock/stock_canvases.h"
 #include "platform/scene/stage.h"
 #include "platform/scene/templates.h"
 #include "services/service_nodes.h"
@@ -16,6 +17,7 @@ namespace mosaria {
 namespace {
 
 constexpr const char* kSplashSceneName = "Splash";
+constexpr const char* kStockSceneName = "Stock";
 
 void BuildSplashScene(Node& scene) {
     BuildKeptServices(scene);
@@ -34,12 +36,22 @@ void BuildMainScene(Node& scene) {
     BuildMainCanvases(scene, contents);
 }
 
+void BuildStockScene(Node& scene) {
+    BuildMainSceneServices(scene);
+    BuildStockCanvases(scene);
+}
+
 }  // namespace
 
 void OpenFirstScene() {
     RegisterTemplate(kSplashSceneName, BuildSplashScene);
     RegisterTemplate(kMainSceneName, BuildMainScene);
     Stage::Current().LoadScene(kSplashSceneName);
+}
+
+void OpenStockScene() {
+    RegisterTemplate(kStockSceneName, BuildStockScene);
+    Stage::Current().LoadScene(kStockSceneName);
 }
 
 }  // namespace mosaria

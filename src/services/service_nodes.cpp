@@ -1,5 +1,6 @@
 #include "services/service_nodes.h"
 
+#include "localisation/localize.h"
 #include "services/content/category_picture_local_data.h"
 #include "services/media/audio_service.h"
 #include "services/media/effect_service.h"
@@ -13,7 +14,7 @@ namespace {
 constexpr std::string_view kSoundNames[] = {
     "click", "menu-back", "wheel",     "hint",     "link",    "aside", "puzzle-piece-rotate", "puzzle-piece-connected",
     "good",  "great",     "excellent", "complete", "star_get"};
-constexpr std::string_view kBuiltInCategoryNames[] = {"For You", "New"};
+constexpr std::string_view kBuiltInCategoryNames[] = {"For You"_loc, "New"_loc};
 
 AudioClipPtr LoadSound(std::string_view name) {
     return LoadAudioClip(std::string("sounds/").append(name));
@@ -42,7 +43,10 @@ CategoriesRepository BuiltInPuzzles(const std::vector<PuzzleSettingsPtr>& preset
     for (std::size_t i = 0; i < pictures.size(); ++i) {
         const std::string& code = pictures[i].Code;
         CategoryObject& category = repository.categories[i * repository.categories.size() / pictures.size()];
-        category.puzzles.push_back({.id = code, .texturePath = "PrePic/" + code + "_big", .options = presets});
+        category.puzzles.push_back({.id = code,
+                                    .texturePath = "PrePic/" + code + "_big",
+                                    .options = presets,
+                                    .thumbnailPath = "PrePic/" + code});
     }
     return repository;
 }

@@ -7,8 +7,9 @@
 namespace mosaria {
 namespace {
 
-constexpr Vec2 kCounterSize{320, 112};
-constexpr Vec2 kCounterOffset{-metrics::kMargin, -(metrics::kTopBarHeight - kCounterSize.y) / 2};
+/// It covers the counter of the home tab, which shows the new balance already.
+constexpr Vec2 kCounterSize{340, metrics::kTouchSize};
+constexpr Vec2 kCounterOffset{-195, -(metrics::kTopBarHeight - kCounterSize.y) / 2};
 constexpr float kIconSize = 76;
 constexpr Vec2 kIconOffset{24, 0};
 constexpr Insets kCountInsets{.left = 108, .right = 32};

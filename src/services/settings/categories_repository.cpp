@@ -26,6 +26,10 @@ TexturePtr PuzzleInfoObject::PuzzleTexture() const {
     return puzzleTexture ? puzzleTexture : LoadTexture(texturePath, {.mipmaps = true});
 }
 
+TexturePtr PuzzleInfoObject::Thumbnail() const {
+    return thumbnailPath.empty() ? PuzzleTexture() : LoadTexture(thumbnailPath, {.mipmaps = true});
+}
+
 PuzzleSettingsPtr PuzzleInfoObject::FindSettings(std::string_view settingsId) const {
     for (const PuzzleSettingsPtr& option : options)
         if (option->puzzleSettings.id == settingsId) return option;

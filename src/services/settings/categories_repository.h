@@ -24,11 +24,15 @@ struct PuzzleInfoObject {
     std::string texturePath;
     std::vector<PuzzleSettingsPtr> options;
     int seed = 0;
+    /// A small version of the picture among the resources; may be empty.
+    std::string thumbnailPath;
 
     /// With a new id and seed; null options are left out.
     static PuzzleInfoObject Create(TexturePtr texture, std::vector<PuzzleSettingsPtr> options);
 
     TexturePtr PuzzleTexture() const;
+    /// For lists: the small version if there is one, else the picture.
+    TexturePtr Thumbnail() const;
     /// Null when no option has that id.
     PuzzleSettingsPtr FindSettings(std::string_view settingsId) const;
     void ResetSeed();

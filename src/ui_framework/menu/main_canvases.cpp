@@ -1,6 +1,5 @@
 #include "ui_framework/menu/main_canvases.h"
 
-#include "platform/ui/canvas.h"
 #include "ui_framework/fit/canvas_auto_fit.h"
 #include "ui_framework/menu/prompt_overlay.h"
 #include "ui_framework/menu/toast_popup.h"
@@ -17,15 +16,12 @@ using Settings::InternalAppSettings;
 constexpr float kEdgeShadeWidth = 40;
 constexpr float kCloseButtonInset = 48;
 
-template <class Controller>
-Controller& AddController(Node& root, bool isActive) {
-    root.Add<Canvas>();
-    auto& controller = root.Add<Controller>();
+void MakeCanvas(MenuController& controller, bool isActive) {
+    Node& root = controller.GetNode();
     controller.active = isActive;
     root.Add<CanvasAutoFit>();
     root.SetActive(isActive);
     AddSlide(root.AddChild("Content").Fill());
-    return controller;
 }
 
 /// Opaque, with a shade along the edge that leads when it slides over another canvas.
@@ -38,20 +34,10 @@ void AddPageBackground(Node& content) {
     content.AddChild("Background").Fill().Add<Image>(palette::kPage);
 }
 
-template <class Controller>
-Controller& AddPageCanvas(Node& scene, std::string name, bool isActive, const Template& buildContents) {
-    const Node& canvas = scene.AddChild(std::move(name), [&](Node& root) {
-        auto& controller = AddController<Controller>(root, isActive);
-        Node& content = root.Child(0);
-        AddPageBackground(content);
-        controller.panelParentTransform = &content.AddChild("Screens").Fill();
-        if (buildContents) buildContents(*controller.panelParentTransform);
-    });
-    return *canvas.Get<Controller>();
-}
-
 void BuildPopupCanvas(Node& root) {
-    auto& controller = AddController<PopupMenuController>(root, true);
+    root.Add<Canvas>();
+    auto& controller = root.Add<PopupMenuController>();
+    MakeCanvas(controller, true);
     Node& content = root.Child(0);
     controller.panelParentTransform = &content.AddChild("Screens").Fill();
 
@@ -65,6 +51,14 @@ void BuildPopupCanvas(Node& root) {
 }
 
 }  // namespace
+
+void MakePageCanvas(MenuController& controller, bool isActive, const Template& buildContents) {
+    MakeCanvas(controller, isActive);
+    Node& content = controller.GetNode().Child(0);
+    AddPageBackground(content);
+    controller.panelParentTransform = &content.AddChild("Screens").Fill();
+    if (buildContents) buildContents(*controller.panelParentTransform);
+}
 
 MainCanvases BuildMainCanvases(Node& scene, const CanvasContents& contents) {
     RegisterScreen<ToastPopup>(BuildToastPopup);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/ui/canvas.h"
 #include "ui_framework/menu/canvas_controllers.h"
 
 namespace mosaria {
@@ -18,6 +19,19 @@ struct MainCanvases {
     GameMenuController& game;
     PopupMenuController& popups;
 };
+
+/// Gives the canvas of `controller` its slide, its background and its contents.
+void MakePageCanvas(MenuController& controller, bool isActive, const Template& buildContents);
+
+/// An opaque canvas that slides in and out. Later ones lie over earlier ones.
+template <class Controller>
+Controller& AddPageCanvas(Node& scene, std::string name, bool isActive, const Template& buildContents) {
+    const Node& canvas = scene.AddChild(std::move(name), [&](Node& root) {
+        root.Add<Canvas>();
+        MakePageCanvas(root.Add<Controller>(), isActive, buildContents);
+    });
+    return *canvas.Get<Controller>();
+}
 
 /// Adds the four canvases to `scene`, with the main menu showing, and registers the toast and the prompt.
 MainCanvases BuildMainCanvases(Node& scene, const CanvasContents& contents = {});
