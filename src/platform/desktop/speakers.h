@@ -1,6 +1,7 @@
 #pragma once
 
 #include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -26,6 +27,10 @@ public:
     void SetPaused(bool paused) override;
 
 private:
+    class Stream;
+
+    bool IsStreaming(Voice voice) const { return stream_ && voice == streamVoice_; }
+    void SetStreamVolume(float volume);
     Mix_Chunk* Samples(const AudioClip& clip);
     std::optional<int> ChannelOf(Voice voice) const;
 
@@ -34,6 +39,11 @@ private:
     /// The voice that each of the mixer's channels played last.
     std::vector<Voice> voices_;
     Voice latestVoice_ = 0;
+
+    std::unique_ptr<Stream> stream_;
+    Voice streamVoice_ = 0;
+    float streamVolume_ = 1;
+    float masterVolume_ = 1;
 };
 
 }  // namespace mosaria
