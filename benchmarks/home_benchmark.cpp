@@ -72,7 +72,7 @@ void FlingThroughFeed(benchmark::State& state) {
 }
 BENCHMARK(FlingThroughFeed)->Iterations(1)->UseRealTime()->Unit(benchmark::kSecond);
 
-/// From nothing, graphics context included, to the splash's first drawn frame.
+/// From nothing, graphics context included, to the first drawn frame. Run it alone, or the driver is loaded already.
 void FirstSplashFrame(benchmark::State& state) {
     std::optional<TestApp> app;
     for (auto _ : state) {

@@ -26,7 +26,8 @@ constexpr int kMaxLayoutRounds = 4;
 /// those are whole textures, and the process would grow by tens of megabytes with the first few puzzles.
 void ReturnLargeBlocksWhenFreed() {
     constexpr int kMebibyte = 1 << 20;
-    mallopt(M_MMAP_THRESHOLD, kMebibyte);
+    // Above a thumbnail's size: scrolling makes dozens a second, and fresh pages for each cost more than decoding it.
+    mallopt(M_MMAP_THRESHOLD, 2 * kMebibyte);
     mallopt(M_TRIM_THRESHOLD, 8 * kMebibyte);
 }
 
