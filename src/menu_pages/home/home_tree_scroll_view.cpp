@@ -6,8 +6,8 @@
 #include "menu_pages/home/category_grid_popup.h"
 #include "menu_pages/home/collection_card.h"
 #include "menu_pages/home/library_page_view.h"
+#include "menu_pages/home/picture_columns.h"
 #include "menu_pages/home/picture_rows.h"
-#include "platform/device/screen.h"
 #include "platform/ui/button.h"
 #include "platform/ui/group.h"
 #include "services/media/category_picture_cache.h"
@@ -59,8 +59,7 @@ std::string HomeTreeScrollView::TemplateName(FeedRowKind kind) {
 }
 
 void HomeTreeScrollView::OnStart() {
-    FitUtils::ChackPhoneType();
-    Screen::Current().OnChanged.Subscribe(*this, &HomeTreeScrollView::OnScreenChanged);
+    FollowPictureColumns(*this, [this](int) { OnColumnsChanged(); });
     source_.OnChanged.Subscribe(*this, &HomeTreeScrollView::OnSourceChanged);
     source_.OnAnswered.Subscribe(*this, &HomeTreeScrollView::HideRefreshIndicator);
 
@@ -85,9 +84,7 @@ void HomeTreeScrollView::OnHidden() {
 }
 
 /// Keeps the picture that is at the top of the view there when the rows change their length.
-void HomeTreeScrollView::OnScreenChanged() {
-    FitUtils::ChackPhoneType();
-    if (FitUtils::PicCount() == plan_.picturesPerRow) return;
+void HomeTreeScrollView::OnColumnsChanged() {
     const FeedPlan before = plan_;
     const int topRow = mLoopListView->NearestRow();
     RefrashLoopList();

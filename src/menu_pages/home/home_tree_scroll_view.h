@@ -46,7 +46,7 @@ private:
     void OnShown() override;
     void OnFrame(float seconds) override;
     void OnHidden() override;
-    void OnScreenChanged();
+    void OnColumnsChanged();
 
     Routine FitInData();
     Routine FetchCollectionsAndRefresh();
