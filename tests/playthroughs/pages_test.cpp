@@ -81,7 +81,9 @@ TEST(Collections, OneIsEarnedBoughtPlayedAndFoundAgain) {
     EXPECT_FALSE(player.Sees("Unlock"));
     EXPECT_TRUE(player.Sees("0"));
     const std::string second = PictureIdsOf(*player.Find<CollectionDetailGridView>()->mLoopListView).at(1);
-    player.OpenPicture(1).Play(Pieces(36)).Place(2).Restart();
+    player.OpenPicture(1).Play(Pieces(36)).Place(2).GoBack();
+    EXPECT_TRUE(player.Sees("0")) << "the tab's balance follows";
+    player.Restart();
 
     OpenTab(player, "MyPuzzles");
     const VirtualList& owned = *player.Find<MyPuzzlesScrollView>()->mLoopListView;

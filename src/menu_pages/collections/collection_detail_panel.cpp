@@ -36,9 +36,7 @@ void CollectionDetailPanel::Open(OpenDataPtr openData) {
 }
 
 void CollectionDetailPanel::OnShown() {
-    if (!collection_) return;
-    UpdateView();
-    mGridView->RefreshViewItems();
+    if (collection_) UpdateView();
 }
 
 void CollectionDetailPanel::UpdateView() {

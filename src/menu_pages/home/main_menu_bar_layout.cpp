@@ -16,6 +16,8 @@ constexpr Vec2 kPillSize{156, 92};
 constexpr float kPillTop = 22;
 constexpr float kLabelHeight = 50;
 constexpr float kLabelInset = 6;
+/// Keeps long labels of neighbouring tabs apart.
+constexpr float kLabelSides = 14;
 constexpr float kLabelSize = 34;
 
 constexpr float kFoldedPillScale = 0.5f;
@@ -57,7 +59,7 @@ TabToggleComponent& AddTabToggle(Node& row, const MainMenuTab& tab, bool isOn) {
     Image& pill = AddShape(head, "Pill", palette::kAccentTint, kFullyRounded, Filling());
     Image& icon = AddIcon(head, "Icon", tab.icon, palette::kQuietInk, Sized(Vec2(metrics::kIconSize)));
     Text& label = AddLabel(face, "Label", tab.label, text_style::kCaption.Bold().Size(kLabelSize),
-                           AlongTop(kLabelHeight, kPillTop + kPillSize.y + kLabelInset, kLabelInset));
+                           AlongTop(kLabelHeight, kPillTop + kPillSize.y + kLabelInset, kLabelSides));
     node.Add<TabLook>(pill, icon, label).Apply(isOn ? 1 : 0);
     return node.Add<TabToggleComponent>();
 }
