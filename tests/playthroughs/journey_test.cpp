@@ -144,8 +144,11 @@ TEST(JourneyPlay, EachModeIsLeftResumedAndFinishedAndTheThirdLevelWinsAPostcard)
         EXPECT_EQ(resumed, left);
 
         player.Solve().WaitForText("Let's continue to the next level").Wait(0.7).Shot("journey_end_panel");
-        if (mode != GameType::BlockFit)
-            player.TakeReward().TapText(Level(number + 1)).Wait(0.5).Shot("journey_loader").WaitForBoard();
+        if (mode == GameType::BlockFit) break;
+        player.TakeReward();
+        // The second puzzle of a day is followed by the rating prompt.
+        if (number == 2) player.WaitForText("Do you like Mosaria?").TapNode("CloseButton");
+        player.TapText(Level(number + 1)).Wait(0.5).Shot("journey_loader").WaitForBoard();
     }
     EXPECT_TRUE(SaveAppService::GetPlayedGameDataList().empty()) << "Levels are no puzzles of the player's own";
 
