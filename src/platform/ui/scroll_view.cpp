@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "platform/device/screen.h"
+#include "platform/device/touches.h"
 
 namespace mosaria {
 namespace {
@@ -29,6 +30,11 @@ float StretchFor(float pull, float limit) {
 float PullFor(float stretch, float limit) {
     constexpr float kMostStretch = 0.99f;
     return stretch / kStretchGive / (1 - std::min(std::abs(stretch) / limit, kMostStretch));
+}
+
+bool IsDown(int finger) {
+    return std::ranges::any_of(Touches::Current().All(),
+                               [finger](const Touch& touch) { return touch.id == finger && touch.IsDown(); });
 }
 
 }  // namespace
@@ -102,8 +108,11 @@ void ScrollView::OnDragPossible(const Pointer& pointer) {
 
 void ScrollView::OnDragBegin(const Pointer& pointer) {
     if (finger_) return;
-    handedTo_ = IsAcross(pointer.delta) ? CrossingViewAbove() : nullptr;
-    if (handedTo_) return handedTo_->OnDragBegin(pointer);
+    if (ScrollView* above = CrossingViewAbove(); above && IsAcross(pointer.delta)) {
+        // From now on it hears of every finger that is not this view's, and picks out its own.
+        handedTo_ = above;
+        return above->OnDragBegin(pointer);
+    }
     if (!IsShown()) return;
 
     finger_ = pointer.id;
@@ -111,7 +120,7 @@ void ScrollView::OnDragBegin(const Pointer& pointer) {
 }
 
 void ScrollView::OnDrag(const Pointer& pointer) {
-    if (handedTo_) return handedTo_->OnDrag(pointer);
+    if (finger_ != pointer.id && handedTo_) return handedTo_->OnDrag(pointer);
     if (finger_ != pointer.id || !canScroll || ViewLength() <= 0) return;
 
     // Worked out from where the content is now, so that its owner may move or resize it in the middle of a drag.
@@ -125,7 +134,7 @@ void ScrollView::OnDrag(const Pointer& pointer) {
 }
 
 void ScrollView::OnDragEnd(const Pointer& pointer) {
-    if (handedTo_) return std::exchange(handedTo_, nullptr)->OnDragEnd(pointer);
+    if (finger_ != pointer.id && handedTo_) return handedTo_->OnDragEnd(pointer);
     if (finger_ != pointer.id) return;
     finger_.reset();
     const bool isStretched = Scrolled() < 0 || Scrolled() > ScrollRange();
@@ -145,6 +154,8 @@ bool ScrollView::OnWheel(Vec2, Vec2 notches) {
 }
 
 void ScrollView::OnLateFrame(float seconds) {
+    // The row that handed the drag over may have been destroyed before it could report the end.
+    if (finger_ && !IsDown(*finger_)) OnDragEnd({.id = *finger_});
     if (!finger_) wheelDistanceLeft_ != 0 ? FollowWheel(seconds) : Coast(seconds);
     const std::array now{Scrolled(), ScrollRange(), ViewLength()};
     if (std::exchange(reported_, now) != now) OnScrolled.Raise(NormalizedPosition());

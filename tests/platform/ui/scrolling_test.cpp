@@ -60,6 +60,25 @@ TEST_F(Scrolling, TheEndsStretchSpringBackAndComeToRest) {
     EXPECT_EQ(ChangeCount(), atRest);
 }
 
+TEST_F(Scrolling, AListFollowsADragFromARowToItsEndWhateverHappensToTheRow) {
+    const ScrollView& row = AddScrollView(scroll.Content(), Axis::Horizontal);
+    constexpr Vec2 kUp{0, 300};
+    constexpr Vec2 kLeft{-300, 0};
+    app->Press(kMiddle, 1);
+    app->Slide(kMiddle, kMiddle + kUp, 0.1, 1);
+    app->Press(kMiddle, 2);
+    app->Slide(kMiddle, kMiddle + kLeft, 0.1, 2);
+    app->Slide(kMiddle + kUp, kMiddle + 2.0f * kUp, 0.1, 1);
+    EXPECT_NEAR(row.Scrolled(), 280, 1);
+    EXPECT_NEAR(scroll.Scrolled(), 580, 1) << "a second finger on the row takes nothing from the first";
+    app->Release(kMiddle + kLeft, 2);
+    EXPECT_TRUE(scroll.IsDragging());
+
+    row.GetNode().Destroy();
+    app->Release(kMiddle + 2.0f * kUp, 1);
+    EXPECT_FALSE(scroll.IsDragging());
+}
+
 TEST_F(Scrolling, ARowInsideAListTakesOnlySidewaysDragsAndTurns) {
     const ScrollView& row = AddScrollView(scroll.Content(), Axis::Horizontal);
     app->Drag(kMiddle, kMiddle + Vec2(-100, 300), 0.2);
