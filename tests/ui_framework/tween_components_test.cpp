@@ -1,3 +1,4 @@
+#include "platform/audio/audio.h"
 #include "platform/ui/image.h"
 #include "support/test_app.h"
 #include "ui_framework/tween/graphics_tweens.h"
@@ -75,6 +76,37 @@ TEST(TweenComponents, AFadeReachesDescendantsOnlyWhenItPropagates) {
         EXPECT_EQ(root.Get<Image>()->Alpha(), 0);
         EXPECT_EQ(root.Child(0).Get<Image>()->Alpha(), propagate ? 0 : 1);
     }
+}
+
+TEST(TweenComponents, APlayThatAListenerStartsAtTheEndOfAnotherRunsWhole) {
+    TestApp app;
+    auto& tween = app.AddCanvas().Add<ValueTween>();
+    tween.onProgress.Subscribe(tween, [&](float progress) {
+        if (tween.IsRewound(progress)) tween.PlayForward(true);
+    });
+    tween.PlayBackward(true);
+    app->Wait(1);
+    EXPECT_EQ(tween.CurrentValue(), 1);
+}
+
+TEST(TweenComponents, ATintMayKeepTheAlphaAndAVolumeNeedsItsSource) {
+    TestApp app;
+    Node& node = app.AddCanvas().AddChild("Node");
+    const auto& image = node.Add<Image>(Color::White().WithAlpha(0.5f));
+    auto& tint = node.Add<ColorTween>();
+    tint.to = Color::Black();
+    tint.changeAlpha = false;
+    tint.PlayForward(true);
+    auto& volume = node.Add<VolumeTween>();
+    volume.PlayForward(true);
+    app->Wait(1);
+    EXPECT_EQ(image.GetColor(), Color::Black().WithAlpha(0.5f));
+    EXPECT_EQ(app.Logged().Count("AudioSource is missing Node"), 1);
+
+    const auto& source = node.Add<AudioSource>();
+    volume.PlayBackward(true);
+    app->Wait(1);
+    EXPECT_EQ(source.Volume(), 0);
 }
 
 }  // namespace

@@ -47,6 +47,8 @@ void Component::RefreshShown() {
 }
 
 void Component::Destroy() {
+    // Destroyed from a callback while its branch was being hidden, it has yet to hear that it is.
+    RefreshShown();
     if (std::exchange(isCreated_, false)) OnDestroyed();
     EndLife();
 }

@@ -2,22 +2,10 @@
 
 #include "platform/core/log.h"
 #include "platform/core/run_state.h"
+#include "platform/scene/guarded.h"
 #include "platform/scene/templates.h"
 
 namespace mosaria {
-namespace {
-
-/// One component's failure must not cost the others their turn: on pause and quit, they are about to save.
-template <class Call>
-void Guarded(Component& component, Call&& call) {
-    try {
-        call();
-    } catch (const std::exception& exception) {
-        LogError("{} failed with an exception: {}", component.ClassName(), exception.what());
-    }
-}
-
-}  // namespace
 
 Stage::Stage() : root_(new Node("", nullptr)) {
     root_->SetSize(Vec2(0));

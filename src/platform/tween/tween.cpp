@@ -5,6 +5,7 @@
 #include <limits>
 
 #include "platform/core/clock.h"
+#include "platform/core/log.h"
 #include "platform/core/run_state.h"
 #include "platform/scene/node.h"
 
@@ -30,17 +31,21 @@ struct TweenState {
         if (time + kTimeTolerance < delay) return;
         if (time + kTimeTolerance >= Length()) return End();
 
-        const double cycles = duration > 0 ? std::max(time - delay, 0.0) / duration : 0;
+        const double played = std::max(time - delay, 0.0);
+        const double cycles = duration > 0 ? played / duration : 0;
         if (const int now = static_cast<int>(cycles); now > cycle) {
             SeekParts(duration);
             RewindParts();
             cycle = now;
         }
+        // Not from the progress: that stays 0 in a sequence with an endless part.
+        SeekParts(cycle > 0 ? played - cycle * duration : played);
         Show(cycles - cycle);
     }
 
     void End() {
         cycle = std::max(loops - 1, 0);
+        SeekParts(duration);
         Show(1);
         if (!IsRunning()) return;
         hasEnded = true;
@@ -48,7 +53,6 @@ struct TweenState {
     }
 
     void Show(double progress) {
-        SeekParts(progress * duration);
         if (!apply && begin) apply = begin();
         const bool isBackwards = loop == Tween::Loop::PingPong && cycle % 2 == 1;
         if (apply) apply(Eased(ease, static_cast<float>(isBackwards ? 1 - progress : progress)));
@@ -226,8 +230,14 @@ void Tweener::Step() {
     const FrameClock& clock = PerRun<FrameClock>();
     // A copy, because completion actions start further tweens.
     for (const auto& state : std::vector(running_)) {
-        // In its first frame a tween shows its start pose, so that nothing is seen in the old one.
-        if (!state->isPart) state->Seek(state->elapsed + (state->madeInFrame == clock.frame ? 0 : clock.delta));
+        if (state->isPart) continue;
+        try {
+            // In its first frame a tween shows its start pose, so that nothing is seen in the old one.
+            state->Seek(state->elapsed + (state->madeInFrame == clock.frame ? 0 : clock.delta));
+        } catch (const std::exception& exception) {
+            LogError("A tween ended with an exception: {}", exception.what());
+            state->owner = {};
+        }
     }
     std::erase_if(running_, [](const auto& state) { return state->isPart || !state->IsRunning(); });
 }

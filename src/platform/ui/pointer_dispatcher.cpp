@@ -4,6 +4,7 @@
 
 #include "platform/core/clock.h"
 #include "platform/device/screen.h"
+#include "platform/scene/guarded.h"
 #include "platform/ui/canvas.h"
 
 namespace mosaria {
@@ -14,11 +15,11 @@ constexpr float kDragSlop = 0.008f;
 /// The stretch of time over which a finger's velocity is taken.
 constexpr double kVelocityWindow = 0.08;
 
-float SlopPixels() {
+}  // namespace
+
+float PointerDispatcher::SlopPixels() {
     return kDragSlop * Screen::Current().Size().y;
 }
-
-}  // namespace
 
 template <class Listener>
 PointerDispatcher::Audience PointerDispatcher::FindAudience(Node* hit) {
@@ -36,7 +37,8 @@ template <class Listener>
 void PointerDispatcher::Tell(const Audience& audience, void (Listener::*callback)(const Pointer&),
                              const Pointer& pointer) {
     for (const auto& component : audience.components)
-        if (auto* listener = dynamic_cast<Listener*>(component.Get())) (listener->*callback)(pointer);
+        if (auto* listener = dynamic_cast<Listener*>(component.Get()))
+            Guarded(*component, [&] { (listener->*callback)(pointer); });
 }
 
 void PointerDispatcher::Dispatch() {

@@ -13,6 +13,8 @@ namespace mosaria {
 class PointerDispatcher {
 public:
     void Dispatch();
+    /// How far a finger may move on the present screen before it drags.
+    static float SlopPixels();
 
 private:
     /// The listeners of one kind on one node.

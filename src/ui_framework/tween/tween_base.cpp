@@ -36,7 +36,10 @@ void TweenBase::ResetPlaybackTime() {
 
 void TweenBase::Progress(float value, PlaybackDirection direction) {
     Initialize();
+    const std::pair play(playbackDirection, value_);
     onProgress.Raise(direction == PlaybackDirection::FORWARD ? value : 1 - value);
+    // A listener has started another play, which the rest of this one would end at its first pose.
+    if (play != std::pair(playbackDirection, value_)) return;
     AtProgress(value, direction);
 
     // A play that takes no time would repeat without end.

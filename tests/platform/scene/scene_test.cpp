@@ -12,6 +12,7 @@ class Diarist : public Component {
 public:
     explicit Diarist(std::string& diary) : diary_(diary) {}
     std::function<void()> eachFrame = [] {};
+    std::function<void()> whenHidden = [] {};
 
 private:
     void Note(const char* what) { diary_ += GetNode().Name() + ':' + what + ' '; }
@@ -23,7 +24,7 @@ private:
     void OnResized() override { Note("resized"); }
     void OnPause(bool paused) override { Note(paused ? "pause" : "resume"); }
     void OnQuit() override { Note("quit"); }
-    void OnHidden() override { Note("hidden"); }
+    void OnHidden() override { Note("hidden"), whenHidden(); }
     void OnDestroyed() override { Note("destroyed"); }
 
     std::string& diary_;
@@ -64,6 +65,17 @@ TEST(Scene, ANodeMayDestroyItsOwnParentInTheMiddleOfAFrame) {
     app->Step(2);
     EXPECT_EQ(diary, "a:start b:start a:frame a:hidden b:hidden a:destroyed b:destroyed ");
     EXPECT_FALSE(child);
+}
+
+TEST(Scene, ANodeThatIsDestroyedWhileItsBranchIsBeingHiddenIsHiddenFirst) {
+    std::string diary;
+    TestApp app;
+    Node& parent = app.AddCanvas().AddChild("p");
+    parent.Add<Diarist>(diary).whenHidden = [&parent] { parent.DestroyChildren(); };
+    parent.AddChild("a").Add<Diarist>(diary);
+    diary.clear();
+    parent.SetActive(false);
+    EXPECT_EQ(diary, "p:hidden a:hidden a:destroyed ");
 }
 
 TEST(Scene, ASwitchKeepsOnlyKeptNodesAndOneInstance) {

@@ -66,5 +66,20 @@ TEST_F(Tweens, LoopsRunUntilTheOwnerGoes) {
     EXPECT_EQ(calls, "...");
 }
 
+TEST_F(Tweens, ASequenceMayEndInAnEndlessLoop) {
+    Sequence(node).Pause(0.5f).Call(Note('a')).Then(MoveTo(100, 1).SetLoops(Tween::kForever));
+    app->Wait(2.75);
+    EXPECT_EQ(calls, "a");
+    EXPECT_NEAR(X(), 25, 0.01);
+}
+
+TEST_F(Tweens, AnExceptionEndsOnlyItsOwnTween) {
+    TweenValue(node, 0.0f, 1.0f, 1, [](float) { throw std::runtime_error("broken"); });
+    MoveTo(100, 1);
+    app->Wait(1);
+    EXPECT_EQ(X(), 100);
+    EXPECT_EQ(app.Logged().Count("broken"), 1);
+}
+
 }  // namespace
 }  // namespace mosaria

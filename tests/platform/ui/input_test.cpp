@@ -122,5 +122,14 @@ TEST(Dropdown, OpensAListAndTakesTheChoice) {
     EXPECT_FALSE(canvas.FindChild("DropdownList"));
 }
 
+TEST(Button, AnExceptionInAClickIsLoggedAndTheNextTapWorks) {
+    TestApp app;
+    Node& button = app.AddCanvas().AddChild("Button");
+    button.Add<Button>().OnClicked.Subscribe(button, [] { throw std::runtime_error("broken"); });
+    app.Tap(button);
+    app.Tap(button);
+    EXPECT_EQ(app.Logged().Count("broken"), 2);
+}
+
 }  // namespace
 }  // namespace mosaria
