@@ -1,4 +1,6 @@
+#include "platform/headless/recording_audio.h"
 #include "platform/io/resources.h"
+#include "services/service_nodes.h"
 #include "ui_framework/menu/prompt_overlay.h"
 #include "ui_framework/menu/toast_popup.h"
 #include "ui_framework/menu_fixture.h"
@@ -93,6 +95,23 @@ TEST(StyleKit, ASwitchedOffButtonFadesAndNeitherGivesNorClicks) {
         EXPECT_EQ(face.Scale(), Vec2(1));
         EXPECT_EQ(clicks, isOn ? 1 : 0);
     }
+}
+
+TEST(StyleKit, ACardInAListSoundsWhenTappedAndNotWhenASlowScrollBeginsOnIt) {
+    TestApp app;
+    BuildMainSceneServices(Stage::Current().Root());
+    ScrollView& list = AddScrollList(app.AddCanvas(), "List", Filling());
+    Node& card = AddCard(list.Content(), "Card", Sized({0, 1000}));
+    MakeTappable(card);
+    app->Resize({400, 860});
+    app->Step();
+
+    const Vec2 centre = ScreenCenter(card);
+    app->Drag(centre, centre + Vec2(0, 30), 0.5);
+    app->Wait(1);
+    EXPECT_EQ(app->Audio().Count("sounds/click"), 0);
+    app.Tap(card);
+    EXPECT_EQ(app->Audio().Count("sounds/click"), 1);
 }
 
 }  // namespace

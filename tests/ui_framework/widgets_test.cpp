@@ -1,5 +1,8 @@
 #include "platform/device/screen.h"
+#include "platform/headless/recording_audio.h"
+#include "platform/scene/stage.h"
 #include "platform/ui/image.h"
+#include "services/service_nodes.h"
 #include "support/test_app.h"
 #include "ui_framework/fit/background_controllers.h"
 #include "ui_framework/fit/fit_utils.h"
@@ -9,6 +12,7 @@
 #include "ui_framework/utilities/color_utils.h"
 #include "ui_framework/utilities/time_format_utils.h"
 #include "ui_framework/utilities/utilities.h"
+#include "ui_framework/widgets/button_scale_effect.h"
 #include "ui_framework/widgets/center_item_scroll_rect.h"
 #include "ui_framework/widgets/nested_scroll_rect.h"
 #include "ui_framework/widgets/num_text_component.h"
@@ -31,6 +35,29 @@ TEST(Widgets, ASpriteSheetPlaysFromTheTopLeftAndCanStopOnItsLastFrame) {
     EXPECT_TRUE(IsNear(node.Get<RawImage>()->UvRect().Min(), {0.126f, 5.0f / 7 + 0.001f}, 1e-5f));
     app->Wait(2);
     EXPECT_TRUE(IsNear(node.Get<RawImage>()->UvRect().Min(), {0.876f, 0.001f}, 1e-5f));
+}
+
+TEST(Widgets, APressClicksUnlessTheFingerMovedPastAnEnabledThreshold) {
+    const struct {
+        bool hasThreshold;
+        float moved;
+        int clicks;
+    } cases[] = {{true, 4, 1}, {true, 5, 0}, {false, 5, 1}};
+    for (const auto& [hasThreshold, moved, clicks] : cases) {
+        TestApp app;
+        BuildMainSceneServices(Stage::Current().Root());
+        Node& button = app.AddCanvas().AddChild("Button");
+        button.Add<HitArea>();
+        button.Add<ButtonScaleEffect>().enableDragThreshold = hasThreshold;
+        const Vec2 centre = ScreenCenter(button);
+        app->Press(centre);
+        app->Wait(0.2);
+        EXPECT_EQ(button.Scale(), Vec2(0.9f));
+        app->Release(centre + Vec2(moved, 0));
+        app->Wait(0.2);
+        EXPECT_EQ(button.Scale(), Vec2(1));
+        EXPECT_EQ(app->Audio().Count("sounds/click"), clicks) << moved;
+    }
 }
 
 TEST(Widgets, ANumberReplacesItsDigits) {

@@ -1,6 +1,8 @@
 #include "ui_framework/style/buttons.h"
 
+#include "platform/device/screen.h"
 #include "platform/ui/group.h"
+#include "platform/ui/pointer_dispatcher.h"
 #include "ui_framework/style/surfaces.h"
 #include "ui_framework/widgets/button_scale_effect.h"
 
@@ -11,8 +13,6 @@ namespace {
 constexpr float kPillPressedScale = 0.95f;
 constexpr float kCardPressedScale = 0.97f;
 constexpr float kDisabledAlpha = 0.4f;
-/// Pixels. A finger that moves further is scrolling, and makes no click.
-constexpr float kTapSlop = 10;
 
 constexpr float kLabelPadding = 44;
 constexpr float kIconGap = 20;
@@ -112,7 +112,10 @@ void AddPressEffect(Node& control, Node& face, float pressedScale) {
     effect.target = &face;
     effect.pressedScale = pressedScale;
     effect.enableDragThreshold = true;
-    effect.dragThreshold = kTapSlop;
+    // A finger that begins to scroll makes no sound, and one that only wobbles does.
+    const auto followScreen = [&effect] { effect.dragThreshold = PointerDispatcher::SlopPixels(); };
+    followScreen();
+    Screen::Current().OnChanged.Subscribe(effect, followScreen);
 }
 
 void Chip::SetSelected(bool selected) {
