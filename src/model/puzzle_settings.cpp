@@ -1,10 +1,10 @@
 #include "model/puzzle_settings.h"
 
 #include <map>
-
-#include <nlohmann/json.hpp>
+#include <stdexcept>
 
 #include "platform/core/log.h"
+#include "platform/io/json.h"
 #include "platform/io/resources.h"
 
 namespace mosaria {
@@ -12,69 +12,88 @@ namespace {
 
 constexpr std::string_view kPresetsPath = "presets/puzzle_presets.json";
 
+/// One [x, y, left x, left y, right x, right y] for each point.
+using Curve = std::vector<std::vector<float>>;
 using EdgesByName = std::map<std::string, Edge>;
 
-/// `rows` holds one [x, y, left x, left y, right x, right y] for each point.
-Edge ReadEdge(const nlohmann::json& rows, Vec2 mirror) {
+struct Preset : PuzzleSettings {
+    static void Fields(auto& self, auto& field) {
+        field("id", self.id);
+        field("rows", self.rows);
+        field("columns", self.columns);
+        field("enableRandomSpecialPieces", self.enableRandomSpecialPieces);
+        field("randomSpecialPieceInterval", self.randomSpecialPieceInterval);
+    }
+};
+
+/// All piece counts share the edges and the special shapes, which are lists of edge names.
+struct PresetsFile {
+    std::map<std::string, Curve> curves;
+    std::vector<std::string> edgeOptions;
+    std::vector<std::vector<std::string>> specialShapes;
+    std::vector<Preset> presets;
+
+    static void Fields(auto& self, auto& field) {
+        field("curves", self.curves);
+        field("edgeOptions", self.edgeOptions);
+        field("specialShapes", self.specialShapes);
+        field("presets", self.presets);
+    }
+};
+
+Edge ToEdge(const Curve& curve, Vec2 mirror) {
     Edge edge;
-    for (const auto& row : rows) {
-        const auto at = [&](int first) { return Vec2(row.at(first).get<float>(), row.at(first + 1).get<float>()); };
-        edge.points.push_back({at(0) * mirror, at(2) * mirror, at(4) * mirror});
+    for (const auto& point : curve) {
+        const auto at = [&](int first) { return Vec2(point.at(first), point.at(first + 1)) * mirror; };
+        edge.points.push_back({at(0), at(2), at(4)});
     }
     edge.UpdateLength();
     return edge;
 }
 
 /// Each curve is drawn once, as a knob, and is known as "<name> knob" and, mirrored, as "<name> socket".
-EdgesByName ReadCurves(const nlohmann::json& curves) {
+EdgesByName NameEdges(const PresetsFile& file) {
     EdgesByName edges;
-    for (const auto& [name, rows] : curves.items()) {
-        edges[name + " knob"] = ReadEdge(rows, {1, 1});
-        edges[name + " socket"] = ReadEdge(rows, {1, -1});
+    for (const auto& [name, curve] : file.curves) {
+        edges[name + " knob"] = ToEdge(curve, {1, 1});
+        edges[name + " socket"] = ToEdge(curve, {1, -1});
     }
     return edges;
 }
 
-/// What all piece counts have in common.
-PuzzleSettings ReadCut(const nlohmann::json& file) {
-    const EdgesByName edges = ReadCurves(file.at("curves"));
-    PuzzleSettings cut;
-    for (const auto& name : file.at("edgeOptions")) cut.edgeOptions.push_back(edges.at(name));
-    for (const auto& sides : file.at("specialShapes")) {
-        SpecialPuzzlePieceRule& shape = cut.randomSpecialPieceShapes.emplace_back();
-        for (int side = 0; side < kEdgesPerCell; ++side) shape.edges[side] = edges.at(sides.at(side));
-    }
-    return cut;
-}
-
-std::vector<PuzzleSettings> ReadPresets(const nlohmann::json& file) {
-    const PuzzleSettings cut = ReadCut(file);
-    std::vector<PuzzleSettings> presets;
-    for (const auto& entry : file.at("presets")) {
-        PuzzleSettings& preset = presets.emplace_back(cut);
-        preset.id = entry.at("id");
-        preset.rows = entry.at("rows");
-        preset.columns = entry.at("columns");
-        preset.enableRandomSpecialPieces = entry.at("enableRandomSpecialPieces");
-        preset.randomSpecialPieceInterval = entry.at("randomSpecialPieceInterval");
+/// Throws std::out_of_range for an unknown edge, and for a point or a shape that is too short.
+std::vector<PuzzleSettings> ToPresets(const PresetsFile& file) {
+    const EdgesByName edges = NameEdges(file);
+    std::vector<PuzzleSettings> presets(file.presets.begin(), file.presets.end());
+    for (PuzzleSettings& preset : presets) {
+        for (const std::string& name : file.edgeOptions) preset.edgeOptions.push_back(edges.at(name));
+        for (const auto& sides : file.specialShapes) {
+            SpecialPuzzlePieceRule& shape = preset.randomSpecialPieceShapes.emplace_back();
+            for (int side = 0; side < kEdgesPerCell; ++side) shape.edges[side] = edges.at(sides.at(side));
+        }
     }
     return presets;
+}
+
+Result<std::vector<PuzzleSettings>> ReadPresets() {
+    const auto text = ReadResource(kPresetsPath);
+    if (!text) return text.Error();
+    const auto file = FromJson<PresetsFile>(*text, JsonForm::Exact);
+    if (!file) return file.Error();
+    try {
+        return ToPresets(*file);
+    } catch (const std::out_of_range&) {
+        return Failure{"An edge is unknown, or a point or a shape is incomplete"};
+    }
 }
 
 }  // namespace
 
 std::vector<PuzzleSettings> LoadPuzzlePresets() {
-    const Result<std::string> text = ReadResource(kPresetsPath);
-    if (!text) {
-        LogError("[PuzzleSettings] {}", text.Error().message);
-        return {};
-    }
-    try {
-        return ReadPresets(nlohmann::json::parse(*text));
-    } catch (const std::exception& error) {
-        LogError("[PuzzleSettings] {} is damaged: {}", kPresetsPath, error.what());
-        return {};
-    }
+    auto presets = ReadPresets();
+    if (presets) return *std::move(presets);
+    LogError("[PuzzleSettings] Cannot read {}: {}", kPresetsPath, presets.Error().message);
+    return {};
 }
 
 }  // namespace mosaria

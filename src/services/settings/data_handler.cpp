@@ -2,16 +2,12 @@
 
 #include <cmath>
 
+#include "model/internal_app_settings.h"
 #include "platform/device/screen.h"
 #include "services/save/save_app_service.h"
 #include "services/save/save_game_service.h"
 
 namespace mosaria {
-namespace {
-
-constexpr int kFrameRate = 120;
-
-}  // namespace
 
 int DataHandler::GetPuzzlePicesesCountBySettingsID(std::string_view settingsId) const {
     const int index = GetPuzzleSettingsIndex(settingsId);
@@ -37,7 +33,7 @@ int DataHandler::GetPuzzleProgress(std::string_view pictureID) const {
 
 void DataHandler::OnCreated() {
     if (!ClaimInstance()) return;
-    Screen::Current().SetTargetFrameRate(kFrameRate);
+    Screen::Current().SetTargetFrameRate(Settings::InternalAppSettings::TargetFramerate);
     SaveAppService::LoadSavedGameData();
 }
 

@@ -2,6 +2,7 @@
 
 #include <cctype>
 
+#include "model/settings.h"
 #include "platform/core/clock.h"
 #include "platform/core/log.h"
 #include "platform/device/screen.h"
@@ -17,10 +18,8 @@ namespace mosaria {
 
 namespace {
 
-constexpr int kFirstCellDelay = 100;
-constexpr int kDelayPerLine = 50;
-constexpr int kDelayPerCell = 30;
-constexpr int kShowAfterLoad = 50;
+using namespace Settings::LoadDelayConfig;
+
 constexpr int kCachedSpeedUp = 10;
 
 const Touch* FirstTouch() {
@@ -38,13 +37,13 @@ std::vector<std::string> Split(const std::string& text, char delimiter) {
 
 CellDelays Utilities::CalculateDelay(bool isCacheTexture, int itemCountPerRow, int rowIndex, int columnIndex) {
     const int index = rowIndex * itemCountPerRow + columnIndex;
-    const int load = kFirstCellDelay + rowIndex * kDelayPerLine + index * kDelayPerCell;
+    const float load = BASE_LOAD_DELAY + rowIndex * ROW_INTERVAL + index * ITEM_INTERVAL;
     const int speedUp = isCacheTexture ? kCachedSpeedUp : 1;
-    return {load / speedUp, (load + kShowAfterLoad) / speedUp};
+    return {static_cast<int>(load) / speedUp, static_cast<int>(load + BASE_SHOW_DELAY) / speedUp};
 }
 
 int Utilities::CalculateDelay(bool isCacheTexture, int columnIndex) {
-    return isCacheTexture ? 0 : columnIndex * kDelayPerLine;
+    return isCacheTexture ? 0 : static_cast<int>(columnIndex * ROW_INTERVAL);
 }
 
 Canvas* Utilities::GetCanvas(const Node& node) {
