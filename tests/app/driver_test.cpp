@@ -51,7 +51,7 @@ TEST_F(DriverTest, MovesTheClocksAndWritesScreenshots) {
 
 TEST_F(DriverTest, AnswersABadCommandWithAnError) {
     for (const char* line :
-         {"", "fly", "tap 1", "wait soon", "wait -1", "touch 1 wiggle 2 3", "shot /dev/null/x.png", "\xff"}) {
+         {"", "fly", "board", "tap 1", "wait soon", "wait -1", "touch 1 wiggle 2 3", "shot /dev/null/x.png", "\xff"}) {
         const Json answer = Ask(line);
         EXPECT_EQ(answer["ok"], false) << line;
         EXPECT_TRUE(answer.contains("error")) << line;

@@ -2,7 +2,8 @@
 
 #include <future>
 
-#include <gtest/gtest.h>
+#include <gmock/gmock.h>
+#include <openssl/x509.h>
 
 #include "support/scripted_server.h"
 
@@ -15,6 +16,21 @@ Result<std::string> Fetch(HttpClient& client, HttpRequest request) {
     auto answer = client.Send(std::move(request));
     while (!answer.IsReady()) std::this_thread::sleep_for(1ms);
     return answer.Take();
+}
+
+/// A server whose certificate is right in its name and dates, and signed by nobody but itself.
+std::unique_ptr<httplib::SSLServer> SelfSignedServer(const std::string& host) {
+    const std::unique_ptr<EVP_PKEY, decltype(&EVP_PKEY_free)> key(EVP_EC_gen("P-256"), EVP_PKEY_free);
+    const std::unique_ptr<X509, decltype(&X509_free)> certificate(X509_new(), X509_free);
+    X509_NAME* name = X509_get_subject_name(certificate.get());
+    X509_NAME_add_entry_by_txt(name, "CN", MBSTRING_ASC, reinterpret_cast<const unsigned char*>(host.c_str()), -1, -1,
+                               0);
+    X509_set_issuer_name(certificate.get(), name);
+    X509_gmtime_adj(X509_getm_notBefore(certificate.get()), -3600);
+    X509_gmtime_adj(X509_getm_notAfter(certificate.get()), 3600);
+    X509_set_pubkey(certificate.get(), key.get());
+    X509_sign(certificate.get(), key.get(), EVP_sha256());
+    return std::make_unique<httplib::SSLServer>(certificate.get(), key.get());
 }
 
 TEST(Http, ARoutedHostReachesItsLoopbackPortPastAProxy) {
@@ -81,6 +97,24 @@ TEST(Http, DroppingTheFutureEndsTheRequest) {
     for (int tries = 0; tries < 10'000 && !client.IsIdle(); ++tries) std::this_thread::sleep_for(1ms);
     EXPECT_TRUE(client.IsIdle());
     release.set_value();
+}
+
+TEST(Http, AServerWithAnUntrustedCertificateIsSentNothing) {
+    std::atomic<int> requests = 0;
+    const auto server = SelfSignedServer("content.invalid");
+    ASSERT_TRUE(server->is_valid());
+    server->Get("/", [&](const httplib::Request&, httplib::Response&) { ++requests; });
+    const int port = server->bind_to_any_port("127.0.0.1");
+    const std::jthread listener([&] { server->listen_after_bind(); });
+    while (!server->is_running()) std::this_thread::yield();
+
+    HttpClient client;
+    client.RouteToLoopback("content.invalid", port);
+    const auto answer = Fetch(client, {"https://content.invalid/"});
+    server->stop();
+    ASSERT_FALSE(answer);
+    EXPECT_THAT(answer.Error().message, testing::HasSubstr("certificate"));
+    EXPECT_EQ(requests, 0);
 }
 
 }  // namespace
