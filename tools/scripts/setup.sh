@@ -1,10 +1,17 @@
 # Shared by run.sh, test.sh and .ci/run, which source it from the root of the checkout.
 
+# A library may be installed for a second architecture as well, or only for that: each gets a line of its own.
+is_installed() {
+    local states
+    states=$(dpkg-query -W -f '${db:Status-Status} ${Architecture}\n' "$1" 2>/dev/null) || return 1
+    grep -qxE "installed (all|$(dpkg --print-architecture))" <<<"$states"
+}
+
 # Installs those of the named packages that are missing; touches apt only then.
 install_missing() {
     local package missing=() elevate=()
     for package in "$@"; do
-        [ "$(dpkg-query -W -f '${db:Status-Status}' "$package" 2>/dev/null)" = installed ] || missing+=("$package")
+        is_installed "$package" || missing+=("$package")
     done
     [ ${#missing[@]} -gt 0 ] || return 0
 
