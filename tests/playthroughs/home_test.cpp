@@ -213,5 +213,11 @@ TEST(ContinueCard, OffersTheLastUnfinishedPuzzleUntilItIsSwipedAway) {
     EXPECT_TRUE(LibraryPanel::Find()->IsShown());
 }
 
+TEST(CategoryNames, AreTranslatedInALanguageThatTheServerLacks) {
+    Player player({.device = {.locale = "it_IT"}});
+    player.WaitForText("Paesaggi");
+    EXPECT_FALSE(player.Sees("For You"));
+}
+
 }  // namespace
 }  // namespace mosaria

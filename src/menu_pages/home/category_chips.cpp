@@ -1,5 +1,6 @@
 #include "menu_pages/home/category_chips.h"
 
+#include "localisation/localize.h"
 #include "ui_framework/style/buttons.h"
 
 namespace mosaria {
@@ -13,7 +14,8 @@ void HomeCategoryItem::Init(std::function<void(const HomeCategoryItemViewData&)>
 
 void HomeCategoryItem::SetItemData(HomeCategoryItemViewData itemData) {
     mItemViewData_ = std::move(itemData);
-    chip->label->SetText(mItemViewData_.GetName());
+    // In a language that the server lacks, the names come in English.
+    chip->label->SetText(Localize(mItemViewData_.GetName()));
 }
 
 void HomeCategoryItem::SetItemSelected(bool isSelected) {
