@@ -120,7 +120,8 @@ TEST(LanguageSelector, WrapsRoundAndFollowsOtherChanges) {
 
 TEST(QuickLocalizationTool, KeysAreCutBetweenCharacters) {
     EXPECT_EQ(QuickLocalizationTool::GenerateKeyFromText("Let's Go,\r\nNow!"), "lets_go_now");
-    EXPECT_EQ(QuickLocalizationTool::GenerateKeyFromText(std::string(49, 'a') + "éé"), std::string(49, 'a') + "é");
+    const std::string start(49, 'a');
+    EXPECT_EQ(QuickLocalizationTool::GenerateKeyFromText(start + "éé"), start + "é");
 }
 
 }  // namespace
