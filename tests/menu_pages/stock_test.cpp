@@ -34,10 +34,11 @@ TEST(StockChoices, RandomPicksLeaveOutWhatIsSavedAndRepeatNothing) {
     EXPECT_THAT(pick({{"hill", "small"}}, 2), UnorderedElementsAre("boat small", "boat medium"));
 }
 
-TEST(StockChoices, OnlyASaveOfABuiltInPuzzleAndOptionCanBeContinued) {
+TEST(StockChoices, OnlyAnUnfinishedSaveOfABuiltInPuzzleAndOptionCanBeContinued) {
     const CategoriesRepository repository = TwoPuzzles();
     EXPECT_EQ(ChoiceOfSave(repository, {"boat", "large"}).value().settings->id, "large");
     EXPECT_FALSE(ChoiceOfSave(repository, {"hill", "large"}));
+    EXPECT_FALSE(ChoiceOfSave(repository, {.puzzleId = "boat", .settingsId = "large", .lastPuzzleProgress = 100}));
     EXPECT_FALSE(ChoiceOfSave(repository, {"downloaded", "small"}));
 }
 

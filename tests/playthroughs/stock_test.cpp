@@ -66,6 +66,14 @@ TEST(Stock, ASaveSurvivesQuittingAndIsUsedOnlyWhenAskedForAtItsOwnPieceCount) {
     EXPECT_EQ(player.Board(), left);
 }
 
+TEST(Stock, FinishingAPictureLeavesItsSaveAtAnotherPieceCountAlone) {
+    Player player(StockFrontEnd());
+    const auto left = PickFromCategory(player, "64").Place(2).Board();
+    PickFromCategory(GoBackToHome(player), "36").Solve().WaitForText("Next Puzzle");
+    GoBackToHome(player).TapText("3%").UseHands();
+    EXPECT_EQ(player.Board(), left);
+}
+
 TEST(Stock, WithoutStickyPuzzleAnInnerPieceNeedsANeighbour) {
     for (const bool isSticky : {true, false}) {
         Player player(StockFrontEnd());

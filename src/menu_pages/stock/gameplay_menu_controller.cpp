@@ -46,7 +46,10 @@ void GameplayMenuController::StartPuzzle(const PuzzleSettingsPackage& puzzlePack
 }
 
 void GameplayMenuController::OnPuzzleComplete() {
-    SaveGameService::DeleteSavedGameData(currentPuzzle_.puzzleData->puzzleId, currentPuzzle_.puzzleData->settingsId);
+    const PuzzleData& finished = *currentPuzzle_.puzzleData;
+    // A picture has one save file, which may hold a game at another piece count.
+    if (const auto save = FindSavedGame(finished.puzzleId, finished.settingsId); save && !IsFinished(*save))
+        SaveGameService::DeleteSavedGameData(finished.puzzleId, finished.settingsId);
     playNextRoutine_ = Spawn(*this, OfferNextPuzzle());
 }
 

@@ -51,10 +51,15 @@ std::optional<SavedGameData> FindSavedGame(std::string_view puzzleId, std::strin
     return save;
 }
 
+bool IsFinished(const SavedGameData& save) {
+    constexpr int kWholePercent = 100;
+    return save.lastPuzzleProgress >= kWholePercent;
+}
+
 std::optional<PuzzleChoice> ChoiceOfSave(const CategoriesRepository& repository, const SavedGameData& save) {
     const PuzzleInfoObject* puzzle = repository.FindPuzzleInfoById(save.puzzleId);
     const PuzzleSettingsPtr option = puzzle ? puzzle->FindSettings(save.settingsId) : nullptr;
-    if (!option) return std::nullopt;
+    if (!option || IsFinished(save)) return std::nullopt;
     return PuzzleChoice{puzzle, &option->puzzleSettings};
 }
 
