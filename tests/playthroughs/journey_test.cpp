@@ -26,6 +26,7 @@ using ::testing::HasSubstr;
 
 /// The journey that the content host offers.
 constexpr std::int64_t kHostJourney = 1;
+constexpr std::int64_t kEarlierJourney = 99;
 
 JourneyDataManager& Journey() {
     return JourneyDataManager::Instance();
@@ -171,7 +172,6 @@ TEST(JourneyPlay, EachModeIsLeftResumedAndFinishedAndTheThirdLevelWinsAPostcard)
 }
 
 TEST(JourneyPlay, ANewJourneyStartsAtLevelOneAndKeepsThePostcards) {
-    constexpr std::int64_t kEarlierJourney = 99;
     Player player(Traveller());
     OpenMap(player);
     JourneyData earlier = *Journey().journeyData;
@@ -194,6 +194,40 @@ TEST(JourneyPlay, ANewJourneyStartsAtLevelOneAndKeepsThePostcards) {
     player.TapNode("TitleBar/Postcards").WaitForText("2026/01/02");
     const auto cards = player.Find<JourneyAwardPanel>()->GetNode().FindAllBelow<JourneyAwardPrefab>();
     EXPECT_EQ(cards.front()->AwardData()->awardId, 2) << "The newest comes first";
+}
+
+TEST(JourneyPlay, ALevelOfTheOldMapIsNotEnteredOnceANewJourneyHasCome) {
+    Player player(Traveller());
+    OpenMap(player);
+    JourneyData earlier = *Journey().journeyData;
+    earlier.journeyId = kEarlierJourney;
+    Journey().SaveJourneyDataToCache(earlier);
+    Journey().SaveJourneySave({.journeyCurrentLevel = 9, .journeyId = kEarlierJourney});
+
+    // The server answers only at a retry, when the loader is up.
+    player.Restart();
+    const std::string server = std::exchange(PerRun<ContentServer>().url, "http://127.0.0.1:1");
+    player.TapNode("JourneyToggle").WaitForText(Level(9));
+    JourneyPanel::Instance()->OnPlayButtonClicked();
+    PerRun<ContentServer>().url = server;
+    ASSERT_TRUE(player.Wait(0.1).Find<LoadJourneyGamePopup>());
+    player.Wait(3);
+    EXPECT_FALSE(player.Find<GamePanel>());
+    EXPECT_TRUE(player.Sees(Level(1)));
+}
+
+TEST(JourneyPlay, AMapWithoutItsPicturesCanBeUsedAndALevelWithoutOneSaysSo) {
+    Player player(Traveller());
+    OpenMap(player);
+    JourneyData unreachable = *Journey().journeyData;
+    unreachable.journeyId = kEarlierJourney;
+    unreachable.bgPicUrl = unreachable.journeyDatas->front().url = "http://127.0.0.1:1/gone.jpg";
+    Journey().SaveJourneyDataToCache(unreachable);
+
+    player.Restart();
+    PerRun<ContentServer>().url = "http://127.0.0.1:1";
+    OpenMap(player).Shot("journey_map_bare").TapNode("Map/SafeArea/Play").WaitForText("No network, please check!");
+    EXPECT_FALSE(player.TapNode("CloseButton").Wait(1).Find<LoadJourneyGamePopup>());
 }
 
 TEST(JourneyPlay, ClosingTheLoaderGivesTheLevelUp) {

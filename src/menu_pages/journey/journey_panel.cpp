@@ -46,6 +46,13 @@ void Preload(const JourneyAwardData& award) {
         if (!url.empty()) TextureService::Instance()->RequestTexture(url, TextureService::kFullSize);
 }
 
+/// A level of the old map, once entered, would count as progress on the new one.
+void GiveUpLoadingLevel() {
+    const auto* popups = MenuController::GetMenuController(Settings::InternalAppSettings::PopupMenuControllerName());
+    auto* loader = popups ? popups->GetNode().FindBelow<LoadJourneyGamePopup>() : nullptr;
+    if (loader && loader->IsOpened()) loader->BackToMainCanvas();
+}
+
 }  // namespace
 
 void JourneyPanel::OnCreated() {
@@ -108,6 +115,7 @@ void JourneyPanel::OnJourneyFetched(const JourneyData* journey) {
         return;
     }
     LogPageShow();
+    GiveUpLoadingLevel();
     ClearAndRecreateUI();
 }
 
@@ -135,10 +143,14 @@ Routine JourneyPanel::InitMap(JourneyData data) {
     bgImage->SetTexture(textures ? textures->Bg : nullptr);
     loadTips->SetActive(false);
     mapView->SetActive(true);
-    InitLevelsInfo();
-    CreateStepsGameObject();
+    CreateStepsMap();
     RefreshPlayButtonState();
     if (textures) LogPageShow();
+}
+
+void JourneyPanel::CreateStepsMap() {
+    InitLevelsInfo();
+    CreateStepsGameObject();
 }
 
 void JourneyPanel::InitLevelsInfo() {

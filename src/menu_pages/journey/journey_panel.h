@@ -74,6 +74,7 @@ private:
 
     void ClearAndRecreateUI();
     Routine InitMap(JourneyData data);
+    void CreateStepsMap();
     static void InitLevelsInfo();
     void CreateStepsGameObject();
     void AddPathBlock();
