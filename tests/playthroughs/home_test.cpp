@@ -6,6 +6,7 @@
 #include "menu_pages/home/library_page_view.h"
 #include "menu_pages/home/library_panel.h"
 #include "menu_pages/home/picture_rows.h"
+#include "platform/io/preferences.h"
 #include "player/player.h"
 #include "services/content/category_picture_local_data.h"
 #include "services/save/save_app_service.h"
@@ -128,6 +129,57 @@ TEST(HomeFeed, APullShowsTheIndicatorForAWhileAndFetchesNothingTwice) {
     EXPECT_EQ(server.PageRequests(), requests);
     EXPECT_EQ(Feed().GetNode().FindAllBelow<LibraryPageView>().size(), 1u);
     EXPECT_EQ(Feed().GetNode().FindAllBelow<MainStickyHeadCategoryList>().size(), 1u);
+}
+
+TEST(HomeFeed, APullOnALongCachedFeedAsksOnceAndFetchesItWhenTheServerIsBack) {
+    FeedServer server(60, AnyPicture());
+    Player player(On(server));
+    WaitForPicture(player, "238-0");
+    server.isDown = true;
+    player.Restart().Wait(5);
+    const auto requestsAfterPull = [&](float distance) {
+        Feed().MoveToTop();
+        const int before = server.PageRequests();
+        player.Host().Drag({270, 1000}, {270, 1000 - distance}, 1);
+        player.Wait(2);
+        return server.PageRequests() - before;
+    };
+    EXPECT_EQ(requestsAfterPull(150), 0);
+    EXPECT_EQ(requestsAfterPull(700), 1);
+    server.isDown = false;
+    EXPECT_EQ(requestsAfterPull(700), 1);
+    EXPECT_EQ(requestsAfterPull(700), 0);
+}
+
+TEST(HomeFeed, TheIndicatorGoesWithoutMovingThePicturesOfAPlayerWhoHasScrolledOn) {
+    FeedServer server(60, AnyPicture());
+    Player player(On(server));
+    WaitForPicture(player, "238-0");
+    Feed().MoveToTop();
+    VirtualList& list = *Feed().mLoopListView;
+    const int rows = list.Count();
+    player.Host().Fling({270, 1000}, {270, 300}, 0.3);
+    ASSERT_EQ(list.Count(), rows + 1);
+
+    list.MoveToRow(8, -100);
+    const auto shown = PictureIds();
+    player.Wait(2);
+    EXPECT_EQ(list.Count(), rows);
+    EXPECT_EQ(PictureIds(), shown);
+    EXPECT_NEAR(list.CornerInViewport(*list.ShownRow(7)).y, 100, 1);
+}
+
+TEST(HomeFeed, ReturnsToItsTopOnceAfterTheFirstPuzzle) {
+    Player player;
+    const auto isAtTopAfterVisit = [&](int completed) {
+        Prefs().SetInt("jigsaw_complete_num", completed);
+        Feed().mLoopListView->MoveToRow(4);
+        player.TapNode("JourneyToggle").Wait(0.5).TapNode("LibraryToggle").Wait(0.5);
+        return Feed().mLoopListView->NearestRow() == 0;
+    };
+    EXPECT_FALSE(isAtTopAfterVisit(2));
+    EXPECT_TRUE(isAtTopAfterVisit(1));
+    EXPECT_FALSE(isAtTopAfterVisit(1));
 }
 
 TEST(HomeFeed, RowsFollowTheWindowFromPhoneToTabletAndKeepThePlace) {

@@ -21,10 +21,21 @@ Event<>& TapsOf(const Component& view) {
     return view.GetNode().Child(0).Get<Button>()->OnClicked;
 }
 
+/// `shown` is a field of `view`, and is read at the tap.
+void ForwardTaps(const Component& view, const BannerItemPtr& shown, BannerClicked onClick) {
+    TapsOf(view).Subscribe(view, [&shown, onClick = std::move(onClick)] {
+        if (shown) onClick(*shown);
+    });
+}
+
 }  // namespace
 
 void LibraryPageDailyItemView::OnCreated() {
     TapsOf(*this).Subscribe(*this, &LibraryPageDailyItemView::OnPictureClicked);
+}
+
+void LibraryPageDailyItemView::Init(BannerClicked onClick) {
+    ForwardTaps(*this, mItemData_, std::move(onClick));
 }
 
 void LibraryPageDailyItemView::SetItemData(BannerItemPtr itemData, bool isFromBanner, bool forceRefresh) {
@@ -74,6 +85,10 @@ void LibraryPageDailyItemView::OnPictureClicked() {
 
 void LibraryPageCategoryItemView::OnCreated() {
     TapsOf(*this).Subscribe(*this, &LibraryPageCategoryItemView::OnPictureClicked);
+}
+
+void LibraryPageCategoryItemView::Init(BannerClicked onClick) {
+    ForwardTaps(*this, mItemData_, std::move(onClick));
 }
 
 void LibraryPageCategoryItemView::SetItemData(BannerItemPtr itemData) {

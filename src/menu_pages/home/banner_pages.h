@@ -11,6 +11,7 @@ namespace mosaria {
 class Text;
 
 using BannerItemPtr = std::shared_ptr<HomeBannerCategoryItemViewData>;
+using BannerClicked = std::function<void(const HomeBannerCategoryItemViewData&)>;
 
 // Both views take their taps from the Button on their first child.
 
@@ -23,6 +24,8 @@ public:
     /// Hidden until there is a picture to play.
     Node* details = nullptr;
 
+    /// Also tells `onClick` of each tap.
+    void Init(BannerClicked onClick);
     /// Only the first record is taken, unless `forceRefresh` is set.
     void SetItemData(BannerItemPtr itemData, bool isFromBanner, bool forceRefresh);
     bool IsTodayPuzzle() const;
@@ -46,6 +49,8 @@ public:
     Text* mNameText = nullptr;
     RawImage* mImageSelect = nullptr;
 
+    /// Also tells `onClick` of each tap.
+    void Init(BannerClicked onClick);
     void SetItemData(BannerItemPtr itemData);
     /// Reports the banner as seen, once in the life of the view.
     void LogShow();

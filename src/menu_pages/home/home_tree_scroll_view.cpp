@@ -26,6 +26,8 @@ constexpr float kNextPagePosition = 0.1f;
 constexpr float kPullPosition = 1.5f;
 /// How far a pull must come between two frames.
 constexpr float kPullStep = 20.0f / 800;
+/// A long feed cannot be stretched to that position, so a pull by this share of the view counts as well.
+constexpr float kPullShareOfView = 0.18f;
 constexpr float kIdlePullSeconds = 1.5f;
 
 constexpr NewbeeStep kTutorialStep = NewbeeStep::Newbee_FirstOpenPictrue;
@@ -67,6 +69,7 @@ void HomeTreeScrollView::OnStart() {
     mLoopListView->Initialize(plan_.RowCount(), std::bind_front(&HomeTreeScrollView::ProvideRow, this));
     ScrollView& scroll = mLoopListView->Scroll();
     scroll.OnScrolled.Subscribe(*this, &HomeTreeScrollView::OnScrollContentPosChanged);
+    scroll.OnDragBegan.Subscribe(*this, [this] { hasDragPulled_ = false; });
     scroll.OnDragEnded.Subscribe(source_, &FeedSource::AllowNextPage);
     Spawn(*this, FetchCollectionsAndRefresh());
     Spawn(*this, FitInData());
@@ -133,8 +136,12 @@ void HomeTreeScrollView::MoveToTop() {
 }
 
 void HomeTreeScrollView::RefrashLoopList() {
+    RefreshCategoryPictureList(PictureCount());
+}
+
+void HomeTreeScrollView::RefreshCategoryPictureList(int dataCount) {
     plan_ = {.categoryId = CurrentCategoryId(),
-             .pictures = static_cast<int>(source_.Pictures().size()),
+             .pictures = dataCount,
              .picturesPerRow = FitUtils::PicCount(),
              .collections = static_cast<int>(Collections().size()),
              .isComplete = CategoryPictureCache::Instance().IsTotalData(CurrentCategoryId()),
@@ -146,12 +153,19 @@ void HomeTreeScrollView::RefrashLoopList() {
     mLoopListView->Refresh();
 }
 
-void HomeTreeScrollView::OnSourceChanged(FeedSource::Change change) {
-    const bool returnsToBar = change == FeedSource::Change::NewList && IsBarPinned();
+void HomeTreeScrollView::ApplyCategoryPictureList(int dataCount) {
+    const bool returnsToBar = IsBarPinned();
     // Before the refresh, or the pictures at the old position would be loaded for nothing.
     if (returnsToBar) mLoopListView->SetCount(plan_.CategoryBarIndex() + 1);
-    RefrashLoopList();
+    RefreshCategoryPictureList(dataCount);
     if (returnsToBar) mLoopListView->MoveToRow(plan_.CategoryBarIndex());
+}
+
+void HomeTreeScrollView::OnSourceChanged(FeedSource::Change change) {
+    if (change == FeedSource::Change::NewList)
+        ApplyCategoryPictureList(PictureCount());
+    else
+        RefreshCategoryPictureList(PictureCount());
 }
 
 ListRow* HomeTreeScrollView::ProvideRow(VirtualList& list, int index) {
@@ -216,9 +230,16 @@ void HomeTreeScrollView::UpdateStickeyHeadPos() {
         mCategoryList_->MoveContentBack();
 }
 
+bool HomeTreeScrollView::IsPulled(float position) const {
+    const ScrollView& scroll = mLoopListView->Scroll();
+    return (position >= kPullPosition && position - lastScrollPos_ > kPullStep) ||
+           (scroll.IsDragging() && -scroll.Scrolled() >= kPullShareOfView * scroll.ViewLength());
+}
+
 void HomeTreeScrollView::CheckPullToRefresh(float position) {
-    const bool isPulled = position >= kPullPosition && position - lastScrollPos_ > kPullStep;
-    if (!isPulled || CurrentCategoryId() <= 0 || isShowingRefreshIndicator_ || source_.IsBusy()) return;
+    if (hasDragPulled_ || !IsPulled(position)) return;
+    if (CurrentCategoryId() <= 0 || isShowingRefreshIndicator_ || source_.IsBusy()) return;
+    hasDragPulled_ = true;
     pull_ = Spawn(*this, PullToRefresh());
 }
 
@@ -233,7 +254,13 @@ Routine HomeTreeScrollView::PullToRefresh() {
 
 void HomeTreeScrollView::HideRefreshIndicator() {
     pull_.Stop();
-    if (std::exchange(isShowingRefreshIndicator_, false)) RefrashLoopList();
+    if (!std::exchange(isShowingRefreshIndicator_, false)) return;
+    const int topIndex = mLoopListView->NearestRow();
+    const ListRow* top = topIndex > 0 ? mLoopListView->ShownRow(topIndex) : nullptr;
+    const float offset = top ? -mLoopListView->CornerInViewport(*top).y : 0;
+    RefrashLoopList();
+    // Every row has moved up by one, which a player who has scrolled on must not see.
+    if (top) mLoopListView->MoveToRow(topIndex - 1, offset);
 }
 
 void HomeTreeScrollView::OnFrame(float seconds) {

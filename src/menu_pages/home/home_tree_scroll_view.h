@@ -41,6 +41,12 @@ public:
     void OnExpandClicked();
     void MoveToTop();
 
+    /// Makes the rows for that many pictures. Under a pinned bar the list is shown from its start.
+    void ApplyCategoryPictureList(int dataCount);
+    /// The same, with the player's place kept.
+    void RefreshCategoryPictureList(int dataCount);
+    void HideRefreshIndicator();
+
 private:
     void OnStart() override;
     void OnShown() override;
@@ -52,6 +58,7 @@ private:
     Routine FetchCollectionsAndRefresh();
     void RefreshDataOnEnable(bool isPullRefrash);
 
+    int PictureCount() const { return static_cast<int>(source_.Pictures().size()); }
     void RefrashLoopList();
     void OnSourceChanged(FeedSource::Change change);
     ListRow* ProvideRow(VirtualList& list, int index);
@@ -62,9 +69,9 @@ private:
     bool IsBarPinned() const;
     void UpdateStickeyHeadPos();
 
+    bool IsPulled(float position) const;
     void CheckPullToRefresh(float position);
     Routine PullToRefresh();
-    void HideRefreshIndicator();
 
     void OfferTutorialPointer();
     void StopTutorialPointer();
@@ -77,6 +84,8 @@ private:
     ListRow* mCategoryListLoopItem_ = nullptr;
     RoutineHandle pull_;
     bool isShowingRefreshIndicator_ = false;
+    /// One drag refreshes once, however long it is held.
+    bool hasDragPulled_ = false;
     float lastScrollPos_ = 0;
     float checkTimer_ = 0;
 };

@@ -103,7 +103,7 @@ Routine LibraryPageView::GetHomeBannerData(std::string date) {
 void LibraryPageView::ProcessBannerData(const HomeBannerData& data) {
     isRefreshDaliyData_ = true;
     cycle_ = CycleOf(data);
-    InitAllDots();
+    CreateDots(CycleLength());
     mLoopListView->SetCount(CycleLength() * kCycles);
     mLoopListView->Refresh();
     // Into the second cycle, so that there are pages to either side.
@@ -161,9 +161,26 @@ void LibraryPageView::OnEndDrag() {
     mLoopListView->SnapToRow(PageAfterDrag(nearest, mLoopListView->Scroll().Velocity(), pageLeft));
 }
 
-void LibraryPageView::InitAllDots() {
+void LibraryPageView::CreateDots(int count) {
     mDotsRoot->DestroyChildren();
-    for (int dot = 0; dot < CycleLength(); ++dot) mDotsRoot->AddChild(fmt::format("dot{}", dot), mDotTemplate);
+    AppendDots(count);
+}
+
+void LibraryPageView::AppendDots(int count) {
+    for (; count > 0; --count) mDotsRoot->AddChild(fmt::format("dot{}", mDotsRoot->ChildCount()), mDotTemplate);
+}
+
+void LibraryPageView::RemoveDots(int count) {
+    for (; count > 0 && mDotsRoot->ChildCount() > 0; --count) mDotsRoot->Children().back()->Destroy();
+}
+
+void LibraryPageView::ResetDots() {
+    const int missing = mLoopListView->Count() - mDotsRoot->ChildCount();
+    if (missing > 0)
+        AppendDots(missing);
+    else
+        RemoveDots(-missing);
+    UpdateAllDots();
 }
 
 void LibraryPageView::UpdateAllDots() {

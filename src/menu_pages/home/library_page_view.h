@@ -28,6 +28,14 @@ public:
     /// Asks the server, unless it has answered in this run or is being asked.
     void RefreshDataIfNeeded();
 
+    /// In place of those there are.
+    void CreateDots(int count);
+    /// Both at the end of the row.
+    void AppendDots(int count);
+    void RemoveDots(int count);
+    /// Gives every page of the list a dot, those that repeat included.
+    void ResetDots();
+
 private:
     void OnShown() override;
 
@@ -42,7 +50,6 @@ private:
     bool IsInView() const;
     void OnSnapNearestChanged(int page);
     void OnEndDrag();
-    void InitAllDots();
     void UpdateAllDots();
 
     /// The distinct pages; the first is the daily one.

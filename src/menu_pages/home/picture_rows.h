@@ -38,6 +38,15 @@ private:
 using LibraryPictureItemList = PictureItemList;
 using DailyPictureItemList = PictureItemList;
 
+/// A row whose cells its layout has made and placed.
+struct CollectionDetailPictureItemList : Component {
+    std::vector<CollectionDetailPictureItemComponent*> mItemList;
+
+    void Init() const {
+        for (auto* cell : mItemList) cell->Init();
+    }
+};
+
 /// Row templates for a VirtualList; follow them with a gap of metrics::kGap.
 void BuildLibraryPictureRow(Node& root);
 void BuildDailyPictureRow(Node& root);

@@ -27,6 +27,10 @@ auto* WithId(auto& records, std::string_view taskId) {
 
 }  // namespace
 
+const TaskConfigData* DailyTaskConfig::GetTaskConfig(std::string_view taskId) const {
+    return WithId(dailyTasks, taskId);
+}
+
 DailyTaskManager& DailyTaskManager::Instance() {
     return PerRun<DailyTaskManager>();
 }
@@ -60,15 +64,15 @@ void DailyTaskManager::RegisterDefaultTasks() {
 
 void DailyTaskManager::RegisterTask(TaskConfigData taskConfig) {
     if (taskConfig.taskId.empty()) return;
-    if (TaskConfigData* registered = WithId(registeredTasks_, taskConfig.taskId))
+    if (TaskConfigData* registered = WithId(registeredTasks_.dailyTasks, taskConfig.taskId))
         *registered = std::move(taskConfig);
     else
-        registeredTasks_.push_back(std::move(taskConfig));
+        registeredTasks_.dailyTasks.push_back(std::move(taskConfig));
 }
 
 void DailyTaskManager::UpdateTaskProgress(TaskType taskType, int amount) {
     bool hasChanged = false;
-    for (const TaskConfigData& task : registeredTasks_) {
+    for (const TaskConfigData& task : registeredTasks_.dailyTasks) {
         TaskProgressData* progress = WithId(taskProgress_, task.taskId);
         if (task.taskType != taskType || !progress || progress->status != TaskStatus::InProgress) continue;
         if (progress->currentValue >= task.targetValue - amount) {
@@ -88,7 +92,7 @@ const TaskProgressData* DailyTaskManager::GetTaskProgress(std::string_view taskI
 }
 
 const TaskConfigData* DailyTaskManager::GetTaskConfig(std::string_view taskId) const {
-    return WithId(registeredTasks_, taskId);
+    return registeredTasks_.GetTaskConfig(taskId);
 }
 
 std::vector<TaskAnimationData> DailyTaskManager::BuildAnimationData(
@@ -147,7 +151,7 @@ void DailyTaskManager::SaveTaskProgress(const TaskProgressData& progress) {
 
 void DailyTaskManager::LoadProgress() {
     taskProgress_.clear();
-    for (const TaskConfigData& task : registeredTasks_) {
+    for (const TaskConfigData& task : registeredTasks_.dailyTasks) {
         const auto stored = FromJson<TaskProgressData>(Prefs().GetString(ProgressKey(task.taskId)), JsonForm::Exact);
         taskProgress_.emplace_back(stored ? *stored : TaskProgressData{}).taskId = task.taskId;
     }
@@ -165,7 +169,7 @@ void DailyTaskManager::CheckDailyReset() {
 void DailyTaskManager::ResetAllTasks() {
     taskProgress_.clear();
     Prefs().Remove(DAILY_REWARD_CLAIMED_KEY);
-    for (const TaskConfigData& task : registeredTasks_)
+    for (const TaskConfigData& task : registeredTasks_.dailyTasks)
         SaveTaskProgress(taskProgress_.emplace_back(TaskProgressData{.taskId = task.taskId}));
 }
 

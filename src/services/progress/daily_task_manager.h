@@ -9,6 +9,14 @@
 
 namespace mosaria {
 
+/// A set of tasks.
+struct DailyTaskConfig {
+    std::vector<TaskConfigData> dailyTasks;
+
+    /// The first with that id, or null.
+    const TaskConfigData* GetTaskConfig(std::string_view taskId) const;
+};
+
 /// The day's tasks and their progress, which is stored at every change. They start again at the first use in a run
 /// on another local day; a run that lasts past midnight keeps the day on which it began.
 class DailyTaskManager {
@@ -51,7 +59,7 @@ public:
 private:
     void RegisterDefaultTasks();
 
-    std::vector<TaskConfigData> registeredTasks_;
+    DailyTaskConfig registeredTasks_;
     std::vector<TaskProgressData> taskProgress_;
 };
 
