@@ -226,7 +226,11 @@ TEST(JourneyPlay, AMapWithoutItsPicturesCanBeUsedAndALevelWithoutOneSaysSo) {
 
     player.Restart();
     PerRun<ContentServer>().url = "http://127.0.0.1:1";
-    OpenMap(player).Shot("journey_map_bare").TapNode("Map/SafeArea/Play").WaitForText("No network, please check!");
+    OpenMap(player)
+        .Wait(0.5)
+        .Shot("journey_map_bare")
+        .TapNode("Map/SafeArea/Play")
+        .WaitForText("No network, please check!");
     EXPECT_FALSE(player.TapNode("CloseButton").Wait(1).Find<LoadJourneyGamePopup>());
 }
 

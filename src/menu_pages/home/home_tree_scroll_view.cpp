@@ -27,7 +27,7 @@ constexpr float kPullPosition = 1.5f;
 /// How far a pull must come between two frames.
 constexpr float kPullStep = 20.0f / 800;
 /// A long feed cannot be stretched to that position, so a pull by this share of the view counts as well.
-constexpr float kPullShareOfView = 0.18f;
+constexpr float kPullShareOfView = 0.12f;
 constexpr float kIdlePullSeconds = 1.5f;
 
 constexpr NewbeeStep kTutorialStep = NewbeeStep::Newbee_FirstOpenPictrue;

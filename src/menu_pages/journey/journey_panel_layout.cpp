@@ -55,6 +55,9 @@ void BuildStep(Node& node) {
     step.stepIconHolder = &AddNode(node, "Icon", Filling());
     AddShape(*step.stepIconHolder, "StandIn", palette::kCard, kFullyRounded,
              At(anchor::kCenter, kFaceOffset, Vec2(160)));
+    step.awardStandIn = &AddIcon(*step.stepIconHolder, "AwardStandIn", "gift", palette::kStar,
+                                 At(anchor::kCenter, kFaceOffset, Vec2(96)))
+                             .GetNode();
     step.stepIcon = &AddNode(*step.stepIconHolder, "Picture", Filling()).Add<RawImage>();
 
     step.levelText =
@@ -88,7 +91,7 @@ void AddMap(JourneyPanel& panel, Node& view) {
     Node& land = AddNode(view, "Land", Filling()).SetAnchors(anchor::kBottomLeft, {1, JourneyScenery::kHorizon});
     panel.scrollRect = &AddScrollView(land, "Road", Axis::Vertical, Filling());
     // It starts a little above the road's view, whose cut edge it hides.
-    AddNode(land, "Haze", AlongTop(kHazeHeight, -2)).Add<HorizonHaze>(scenery);
+    AddNode(land, "Haze", AlongTop(kHazeHeight, -2)).Add<HorizonHaze>(scenery, kMeadow);
 
     panel.contentParent = &panel.scrollRect->Content();
     StackBlocks(*panel.contentParent);

@@ -18,7 +18,8 @@ void JourneyScenery::Paint(Painter& painter) {
 }
 
 void HorizonHaze::Paint(Painter& painter) {
-    if (!scenery_.GetTexture()) return;
+    if (!scenery_.GetTexture())
+        return painter.Draw({.rect = GetNode().LocalRect(), .top = ground_, .bottom = ground_.WithAlpha(0)});
     painter.Draw({.rect = GetNode().LocalRect(),
                   .texture = scenery_.GetTexture().get(),
                   .uv = scenery_.UvUnder(GetNode().RectIn(scenery_.GetNode())),

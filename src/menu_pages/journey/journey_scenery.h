@@ -20,12 +20,14 @@ public:
 /// the two fades into the distance.
 class HorizonHaze : public Graphic {
 public:
-    explicit HorizonHaze(const JourneyScenery& scenery) : scenery_(scenery) {}
+    /// `ground` is the colour behind the scenery, which shows when that has no picture.
+    HorizonHaze(const JourneyScenery& scenery, Color ground) : scenery_(scenery), ground_(ground) {}
 
     void Paint(Painter& painter) override;
 
 private:
     const JourneyScenery& scenery_;
+    Color ground_;
 };
 
 }  // namespace mosaria

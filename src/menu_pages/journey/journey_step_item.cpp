@@ -33,6 +33,7 @@ void JourneyStepItem::SetData(bool isCurLevel, bool isFinished) {
 
     const JourneyTextureLoader& icons = JourneyTextureLoader::Instance();
     stepIcon->SetTexture(holdsAward ? icons.awardIcon : icons.normalIcon);
+    awardStandIn->SetActive(holdsAward && !icons.awardIcon);
     stepIconHolder->SetActive(!isPlain).SetScale(isCurLevel || holdsAward ? kEnlargedScale : 1);
 }
 

@@ -18,6 +18,8 @@ public:
     /// The journey's own icon, and the node that holds it over a plain stand-in.
     RawImage* stepIcon = nullptr;
     Node* stepIconHolder = nullptr;
+    /// Marks an award when the journey's icon for it could not be had.
+    Node* awardStandIn = nullptr;
     Node* currentGlow = nullptr;
 
     /// Takes its colour and icons from the journey being shown. SetData follows.
