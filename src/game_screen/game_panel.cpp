@@ -226,6 +226,7 @@ void GamePanel::EndPuzzle() {
 
 void GamePanel::StopPlay() {
     CountPlayTime(false);
+    if (NewbieToolManager* tutorials = NewbieToolManager::Instance()) tutorials->OnGameStop();
     puzzlePiecesPanel->ClearAllClustersWrapper();
     puzzlePiecesPanel->ClearAllMovingPieces();
 }

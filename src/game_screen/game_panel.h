@@ -100,7 +100,7 @@ private:
     void OnStopGame();
     /// Ends whatever belongs to the present puzzle.
     void EndPuzzle();
-    /// Lets go of the pieces and stops the play-time clock.
+    /// Lets go of the pieces and stops the play-time clock and the tools' tutorials.
     void StopPlay();
     void CountPlayTime(bool counts);
     template <class Builder, class... Counts>

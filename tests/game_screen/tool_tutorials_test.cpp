@@ -68,6 +68,17 @@ TEST_F(ToolTutorials, ProgressPutsOffThePictureTipAndTheHint) {
     EXPECT_THAT(ShownWithin(25), ElementsAre(Tips));
 }
 
+TEST_F(ToolTutorials, TipsOnTheirWayWhenAGameEndsAreKeptForAnother) {
+    Manager().OnGameStart();
+    Manager().StartBigPicWait();
+    Manager().OnGameStop();
+    EXPECT_THAT(ShownWithin(11), IsEmpty());
+
+    Manager().OnGameStart();
+    Manager().StartBigPicWait();
+    EXPECT_THAT(ShownWithin(11), ElementsAre(BigPic, Tips));
+}
+
 TEST_F(ToolTutorials, TheBackgroundTipComesAtTheThirdNormalGameOfOneRun) {
     const auto play = [this](int games) {
         for (int game = 0; game < games; ++game) Manager().OnGameStart();

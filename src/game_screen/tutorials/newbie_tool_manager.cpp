@@ -45,6 +45,13 @@ void NewbieToolManager::OnGameStart() {
     newbieToolData.SetStepComplate(ToolTutorial::ChangeSkin);
 }
 
+void NewbieToolManager::OnGameStop() {
+    needTipsAnim_ = false;
+    bigPicStepWaitTime_.reset();
+    piecesInTrayCount_ = 0;
+    stepsAction_.clear();
+}
+
 void NewbieToolManager::StartBigPicWait() {
     // A journey level has no picture button for the tip to point at.
     if (IsNormalGame() && newbieToolData.IsNeeded(ToolTutorial::BigPic)) bigPicStepWaitTime_ = 0;

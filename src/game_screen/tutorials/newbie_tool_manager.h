@@ -21,6 +21,8 @@ public:
     float tipsCd = 10;
 
     void OnGameStart();
+    /// The puzzle is finished or left. Tips that were on their way stay pending, for a game in which they are seen.
+    void OnGameStop();
     /// The border is complete: unless a piece is placed soon, the reference picture is pointed out.
     void StartBigPicWait();
     void OnPieceSnep() { tipsCdTimer_ = 0; }
