@@ -7,6 +7,7 @@
 #include "game_screen/game_panel.h"
 #include "game_screen/game_sound.h"
 #include "game_screen/journey/journey_game_over_view.h"
+#include "game_screen/journey/journey_level.h"
 #include "game_screen/tools/puzzle_tool_bar.h"
 #include "model/puzzle_constants.h"
 #include "platform/io/preferences.h"
@@ -43,18 +44,12 @@ constexpr float kFrameStartScale = 1.08f;
 
 constexpr int kTaskPieceCount = 100;
 constexpr int kCompletionsWithoutAds = 1;
-constexpr int kLevelsWithoutAds = 2;
 
-void LogJourneyLevel(const JourneyItemData& item) {
+void LogLevelComplete(const JourneyItemData& item) {
+    LogJourneyLevel(AppAnalyticHandler::LogEventTravelLevelComplete, item);
     JourneyDataManager& journeys = JourneyDataManager::Instance();
-    if (!journeys.journeyData) return;
-    const std::string id = std::to_string(journeys.journeyData->journeyId);
-    const std::string& name = journeys.journeyData->journeyName;
-    const JourneyLevel& level = item.LevelData;
-    AppAnalyticHandler::LogEventTravelLevelComplete(item.Id ? std::to_string(*item.Id) : "", level.level, level.type,
-                                                    std::to_string(level.totalPieces),
-                                                    std::to_string(level.missingPieces), id, name);
-    if (journeys.IsCompleted()) AppAnalyticHandler::LogEventTravelComplete(id, name);
+    if (const auto& journey = journeys.journeyData; journey && journeys.IsCompleted())
+        AppAnalyticHandler::LogEventTravelComplete(std::to_string(journey->journeyId), journey->journeyName);
 }
 
 /// Puts the postcard of a journey level, if it has one, into the album.
@@ -122,7 +117,7 @@ void PuzzleCompletion::CountCompletion() const {
                                                static_cast<float>(panel_.PuzzleProgress()), panel_.UsedHintCount(),
                                                panel_.puzzlePiecesPanel->CurrentSortConfigId());
     if (const auto& level = game.mPictureItemData->mJourneyItemData; level && GamePanel::IsJourney())
-        LogJourneyLevel(*level);
+        LogLevelComplete(*level);
 }
 
 void PuzzleCompletion::PrepareFinalPicture() const {
@@ -176,7 +171,7 @@ void PuzzleCompletion::OnSequenceComplete() {
 
 void PuzzleCompletion::ShowInterstitial() const {
     const bool isJourney = GamePanel::IsJourney();
-    const bool isDue = isJourney ? JourneyDataManager::Instance().GetJourneyCurrentLevel() > kLevelsWithoutAds
+    const bool isDue = isJourney ? IsJourneyPastAdFreeLevels()
                                  : Prefs().GetInt(kCompletedPuzzlesKey) > kCompletionsWithoutAds;
     if (isDue)
         AdService::instance()->ShowInterstitialAd(TimingType::jigsaw_level_complete,

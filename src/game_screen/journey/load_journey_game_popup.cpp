@@ -3,6 +3,7 @@
 #include "ads_analytics/ads/ad_service.h"
 #include "ads_analytics/analytics/app_analytic_handler.h"
 #include "game_screen/game_panel.h"
+#include "game_screen/journey/journey_level.h"
 #include "localisation/localize.h"
 #include "platform/core/clock.h"
 #include "platform/core/log.h"
@@ -10,7 +11,6 @@
 #include "platform/ui/text.h"
 #include "services/content/net_data_manager.h"
 #include "services/media/texture_service.h"
-#include "services/progress/journey_data_manager.h"
 #include "ui_framework/menu/menu_controller.h"
 #include "ui_framework/menu/toast_popup.h"
 #include "ui_framework/tween/tween_base.h"
@@ -20,7 +20,6 @@ namespace {
 
 constexpr float kBarSeconds = 5;
 constexpr double kShortestWait = 1;
-constexpr int kLevelsWithoutAds = 2;
 
 OpenDataPtr GameFor(const PictureItemPtr& item, TexturePtr picture) {
     const JourneyLevel& level = item->mJourneyItemData->LevelData;
@@ -33,15 +32,6 @@ OpenDataPtr GameFor(const PictureItemPtr& item, TexturePtr picture) {
     game->missingPieces = level.missingPieces;
     game->needDelayStart = true;
     return game;
-}
-
-void LogLevelEnter(const JourneyItemData& item) {
-    const auto& journey = JourneyDataManager::Instance().journeyData;
-    if (!journey) return;
-    const JourneyLevel& level = item.LevelData;
-    AppAnalyticHandler::LogEventTravelLevelEnter(item.Id ? std::to_string(*item.Id) : "", level.level, level.type,
-                                                 std::to_string(level.totalPieces), std::to_string(level.missingPieces),
-                                                 std::to_string(journey->journeyId), journey->journeyName);
 }
 
 }  // namespace
@@ -99,10 +89,10 @@ Routine LoadJourneyGamePopup::Load(Request request) {
 }
 
 void LoadJourneyGamePopup::EnterLevel(const Request& request, TexturePtr picture) {
-    if (JourneyDataManager::Instance().GetJourneyCurrentLevel() > kLevelsWithoutAds)
-        AdService::instance()->ShowInterstitialAd(JigsawADLogData::TimingType::jigsaw_level_enter,
+    if (IsJourneyPastAdFreeLevels())
+        AdService::instance()->ShowInterstitialAd(TimingType::jigsaw_level_enter,
                                                   /*needNewbieProtection=*/true, /*isJourney=*/true);
-    LogLevelEnter(*request->itemData->mJourneyItemData);
+    LogJourneyLevel(AppAnalyticHandler::LogEventTravelLevelEnter, *request->itemData->mJourneyItemData);
     BackToMainCanvas();
 
     using Names = Settings::InternalAppSettings;
