@@ -7,7 +7,7 @@
 namespace mosaria {
 namespace {
 
-constexpr Color kNight = Color::Rgb(0x0C1622, 0.88f);
+constexpr Color kNight = Color::Rgb(0x121D2B, 0.94f);
 constexpr float kRaysSize = 1400;
 constexpr float kRaysDegreesPerSecond = -9;
 
@@ -16,7 +16,8 @@ constexpr Vec2 kRibbonCenter{0, 760};
 constexpr Insets kRibbonLabelInsets{.left = 150, .right = 150, .top = 44, .bottom = 100};
 constexpr Vec2 kCaptionSize{900, 190};
 constexpr Vec2 kCaptionCenter{0, -270};
-constexpr float kButtonsTop = -470;
+/// Leaves room above them for a toast.
+constexpr float kButtonsTop = -580;
 
 /// Of a digit's height: its width, and by how much it overlaps the next.
 constexpr float kDigitWidth = 0.7f;

@@ -8,7 +8,7 @@ namespace {
 constexpr float kPrizeHeight = 600;
 constexpr Vec2 kHeapCenter{0, 80};
 constexpr float kHeapWidth = 540;
-constexpr float kRaysSize = 860;
+constexpr float kRaysSize = 720;
 constexpr Vec2 kNumberSize{600, 170};
 
 }  // namespace

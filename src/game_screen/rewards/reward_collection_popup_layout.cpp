@@ -16,7 +16,7 @@ constexpr float kBadgeSize = 180;
 constexpr Vec2 kBadgeOffset{50, -50};
 constexpr float kBadgeIconSize = 104;
 constexpr float kBadgeDelay = 0.35f;
-constexpr Vec2 kButtonCenter{0, -544};
+constexpr Vec2 kButtonCenter{0, -654};
 constexpr float kSpinnerSize = 120;
 
 RawImage& AddCover(Node& offer) {

@@ -25,7 +25,7 @@ struct NewbeeStepData {
 /// to their cells. A step that is stopped may be shown again; one that is finished is finished for good.
 class NewbeeManager : public Component, public SingleInstance<NewbeeManager> {
 public:
-    /// Its fingertip is at its node's centre. A FingerTap on that node moves it.
+    /// It points at its node's centre. A FingerTap on that node moves it.
     Template FingerPrefab;
 
     bool CheckNeedNewbeeStep(NewbeeStep step) const;

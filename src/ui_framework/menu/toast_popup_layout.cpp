@@ -6,8 +6,8 @@ namespace mosaria {
 
 namespace {
 
-/// Clear of the tray and the tab bar, and below most popups.
-constexpr Vec2 kBubbleAnchor{0.5f, 0.24f};
+/// Above a tray of two rows and the buttons of a reward, and below most popups.
+constexpr Vec2 kBubbleAnchor{0.5f, 0.305f};
 constexpr Insets kBubblePadding{.left = 64, .right = 64, .top = 36, .bottom = 36};
 constexpr float kBubbleRadius = 64;
 constexpr float kMaxTextWidth = 900;
