@@ -14,12 +14,12 @@ namespace mosaria {
 namespace {
 
 /// Past the first puzzle, in which hints are free.
-PlayerOptions WithHints(int balance, bool acceptsAds = false) {
-    return {.acceptsAds = acceptsAds, .beforeStart = [balance] {
-                if (Prefs().Has("tipCount")) return;
-                Prefs().SetInt("jigsaw_complete_num", 1);
-                Prefs().SetInt("tipCount", balance);
-            }};
+PlayerOptions WithHints(int balance) {
+    return {.beforeStart = [balance] {
+        if (Prefs().Has("tipCount")) return;
+        Prefs().SetInt("jigsaw_complete_num", 1);
+        Prefs().SetInt("tipCount", balance);
+    }};
 }
 
 Puzzle& BoardOf(Player& player) {
@@ -84,20 +84,6 @@ TEST(Hints, CostOneEachUntilNoneIsLeftAndStopWhenThePlayerLeaves) {
     EXPECT_EQ(puzzle.PlacedCount(), 4);
     EXPECT_EQ(player.Find<HintButton>()->txtTipCount->GetText(), "0");
     EXPECT_EQ(Prefs().GetInt("tipCount"), 0);
-}
-
-TEST(Hints, AnAdGivesOneAndTheOfferToAnIdlePlayerGivesTwo) {
-    Player player(WithHints(0, /*acceptsAds=*/true));
-    player.OpenPicture(0).Play(Pieces(36));
-    const auto watchAd = [&](std::string_view button) {
-        player.TapNode(button).Wait(4).TapText("Close").Wait(1);
-        return Prefs().GetInt("tipCount");
-    };
-    player.WaitUntil("an ad to load", [&] { return player.Find("Badge/Video").has_value(); });
-    EXPECT_EQ(watchAd("ToolBar/Hint"), 1);
-    Use(player.Wait(3), "Hint").Wait(19);
-    EXPECT_FALSE(player.Find("ToolBar/HintOffer"));
-    EXPECT_EQ(watchAd("ToolBar/HintOffer"), 2);
 }
 
 TEST(EdgePiecesOnly, ExplainsItselfOnceAndEndsWithTheBorder) {

@@ -30,7 +30,8 @@ struct RowLook {
     float fadeTo;
 };
 
-constexpr RowLook kSmallRow{216, 84, palette::kAccent.WithAlpha(0.45f), text_style::kButton.In(palette::kQuietInk), 1.6f, 2.45f};
+constexpr RowLook kSmallRow{216,  84,   palette::kAccent.WithAlpha(0.45f), text_style::kButton.In(palette::kQuietInk),
+                            1.6f, 2.45f};
 constexpr RowLook kBigRow{kWindowSize.x, 116, Color::White(), text_style::kHeadline.Size(92).In(Color::White()),
                           0.15f,         0.6f};
 

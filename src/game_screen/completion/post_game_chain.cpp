@@ -9,6 +9,7 @@
 #include "game_screen/rewards/get_tips_popup.h"
 #include "game_screen/rewards/lucky_double_manager.h"
 #include "game_screen/rewards/reward_collection_popup.h"
+#include "game_screen/tools/hint_balance.h"
 #include "model/game_type.h"
 #include "platform/device/device.h"
 #include "platform/io/preferences.h"
@@ -25,8 +26,6 @@ using RewardType = GetRewardOverlayOpenData::RewardType;
 constexpr std::string_view kRatingDisabledKey = "HasShowFavorablePopup";
 constexpr std::string_view kRatingShowCountKey = "FavorablePopupShowCount";
 constexpr std::string_view kDayCountKey = "Favorat_complete_count";
-constexpr std::string_view kTipCountKey = "tipCount";
-constexpr int kDefaultTipCount = 3;
 
 constexpr int kMostRatingPrompts = 3;
 constexpr int kRatingCompletionOfDay = 2;
@@ -125,7 +124,7 @@ void PostGameChain::OnFirstDailyTasksShow() {
 
 void PostGameChain::OnAllDailyTasksCompletedAfterSettlement() {
     if (!DailyTaskManager::Instance().ClaimAllCompletedRewards()) return;
-    Prefs().SetInt(kTipCountKey, Prefs().GetInt(kTipCountKey, kDefaultTipCount) + 1);
+    StoreHintBalance(StoredHintBalance() + 1);
     Queue().EnqueueEvent([] { MenuController::ShowPopup<GetTipsPopup>(std::make_shared<GetTipsOverlayOpenData>()); });
 }
 

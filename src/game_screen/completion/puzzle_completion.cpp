@@ -171,8 +171,8 @@ void PuzzleCompletion::OnSequenceComplete() {
 
 void PuzzleCompletion::ShowInterstitial() const {
     const bool isJourney = GamePanel::IsJourney();
-    const bool isDue = isJourney ? IsJourneyPastAdFreeLevels()
-                                 : Prefs().GetInt(kCompletedPuzzlesKey) > kCompletionsWithoutAds;
+    const bool isDue =
+        isJourney ? IsJourneyPastAdFreeLevels() : Prefs().GetInt(kCompletedPuzzlesKey) > kCompletionsWithoutAds;
     if (isDue)
         AdService::instance()->ShowInterstitialAd(TimingType::jigsaw_level_complete,
                                                   /*needNewbieProtection=*/!isJourney, isJourney);

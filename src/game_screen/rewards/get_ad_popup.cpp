@@ -22,8 +22,7 @@ void GetADPopup::OnCreated() {
 }
 
 void GetADPopup::OnClickWatchAd() {
-    if (AdService* ads = AdService::instance())
-        ads->ShowRewardedAd(*this, PayFreeDiamonds, TimingType::home_free_diamonds);
+    AdService::instance()->ShowRewardedAd(*this, PayFreeDiamonds, TimingType::home_free_diamonds);
     GetMenuController()->CloseOverlay(this, /*animate=*/true);
 }
 

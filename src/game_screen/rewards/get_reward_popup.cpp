@@ -1,6 +1,7 @@
 #include "game_screen/rewards/get_reward_popup.h"
 
 #include "ads_analytics/ads/ad_service.h"
+#include "ads_analytics/ads/no_ad_toast.h"
 #include "ads_analytics/analytics/app_analytic_handler.h"
 #include "game_screen/completion/unclaimed_reward.h"
 #include "game_screen/journey/journey_award_prefab.h"
@@ -135,8 +136,9 @@ void GetRewardPopup::OnClickedCommonRewardButton() {
 }
 
 void GetRewardPopup::OnClickedVideoRewardButton() {
+    if (!IsOfferingDiamonds()) return;
     AdService* ads = AdService::instance();
-    if (!ads || !IsOfferingDiamonds()) return;
+    if (!ads->IsRewardedAdReady()) ShowNoAdToast();
     const int tripled = kAdFactor * mGameMenuOverlayOpenData_->rewardAmount;
     const auto pay = [this, tripled] {
         ShowAmount(tripled);

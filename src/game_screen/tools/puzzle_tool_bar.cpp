@@ -2,9 +2,11 @@
 
 #include "ads_analytics/ads/ad_service.h"
 #include "ads_analytics/ads/get_tips_ad_item.h"
+#include "ads_analytics/ads/no_ad_toast.h"
 #include "game_screen/game_mode_texts.h"
 #include "game_screen/game_panel.h"
 #include "game_screen/game_sound.h"
+#include "game_screen/tools/hint_balance.h"
 #include "game_screen/tools/hint_button.h"
 #include "game_screen/tools/tool_tips.h"
 #include "game_screen/tutorials/newbee_manager.h"
@@ -23,15 +25,13 @@
 namespace mosaria {
 namespace {
 
-constexpr std::string_view kBalanceKey = "tipCount";
-constexpr int kFirstBalance = 3;
 constexpr int kHintsForButtonAd = 1;
 constexpr int kHintsForOfferedAd = 2;
 /// A tool explains itself once, at this use.
 constexpr int kUseWithToast = 2;
 
-int StoredBalance() {
-    return std::max(Prefs().GetInt(kBalanceKey, kFirstBalance), 0);
+bool IsRewardedAdReady() {
+    return AdService::instance()->IsRewardedAdReady();
 }
 
 bool IsTutorialPending(ToolTutorial tutorial) {
@@ -54,7 +54,7 @@ void CountUseForToast(std::string_view countKey, TextKey toast) {
 }  // namespace
 
 void PuzzleToolBar::OnCreated() {
-    autoSnapCount_ = StoredBalance();
+    autoSnapCount_ = StoredHintBalance();
     RefreshTipCountView();
     ListenToButtons();
     puzzle->OnPuzzleSnap.Subscribe(*this, [this] { cdTimer_ = 0; });
@@ -84,7 +84,7 @@ void PuzzleToolBar::RefrashGameData() {
 }
 
 void PuzzleToolBar::RefreshToolBar() {
-    autoSnapCount_ = StoredBalance();
+    autoSnapCount_ = StoredHintBalance();
     isSortCornerPieces_ = false;
     puzzlePiecesPanel->Tools().SetIsSortCornerPieces(false);
     pictureDisplayer->Hide();
@@ -113,11 +113,10 @@ void PuzzleToolBar::SetUnlimitedTipsActive(bool isActive) {
 // Hints
 
 void PuzzleToolBar::RefreshTipCountView() {
-    isRewardedAdReady_ = !isUnlimitedTipsActive_ && AdService::instance()->IsRewardedAdReady();
     if (isUnlimitedTipsActive_) return tipsButton->ShowUnlimited();
-    tipsButton->ShowBalance(autoSnapCount_, isRewardedAdReady_);
-    Prefs().SetInt(kBalanceKey, autoSnapCount_);
-    if (autoSnapCount_ > 0 || isRewardedAdReady_) return;
+    tipsButton->ShowBalance(autoSnapCount_, IsRewardedAdReady());
+    StoreHintBalance(autoSnapCount_);
+    if (autoSnapCount_ > 0 || IsRewardedAdReady()) return;
     AdService::instance()->SetRewardReadyAction(*this, [this] {
         if (IsShown()) RefreshTipCountView();
     });
@@ -125,13 +124,16 @@ void PuzzleToolBar::RefreshTipCountView() {
 
 void PuzzleToolBar::OnButtonTipClicked() {
     if (hint_.IsRunning()) return;
-    if (!isUnlimitedTipsActive_ && autoSnapCount_ <= 0) {
-        const auto reward = [this] { ReceiveHints(kHintsForButtonAd); };
-        return AdService::instance()->ShowRewardedAd(*this, reward, TimingType::hint_1, GamePanel::IsJourney());
-    }
+    if (!isUnlimitedTipsActive_ && autoSnapCount_ <= 0) return ShowAdForHint();
     tipsButton->SetWiggling(false);
     MarkToolKnown(ToolTutorial::Tips);
     hint_ = Spawn(*this, RunHint());
+}
+
+void PuzzleToolBar::ShowAdForHint() {
+    if (!IsRewardedAdReady()) ShowNoAdToast();
+    const auto reward = [this] { ReceiveHints(kHintsForButtonAd); };
+    AdService::instance()->ShowRewardedAd(*this, reward, TimingType::hint_1, GamePanel::IsJourney());
 }
 
 Routine PuzzleToolBar::RunHint() {
@@ -147,13 +149,15 @@ void PuzzleToolBar::ReceiveHints(int count) {
     autoSnapCount_ += count;
     curGetHintCount_ += count;
     RefreshTipCountView();
+    // The player has paid for these with an ad.
+    Prefs().Save();
     gamePanel->LogEventHintRecived(curUseHintCount_, curGetHintCount_);
 }
 
 void PuzzleToolBar::OnFrame(float seconds) {
     if (cdTimer_ < totalCDTime)
         cdTimer_ += seconds;
-    else if (isRewardedAdReady_ && !adItem->IsVisible())
+    else if (!isUnlimitedTipsActive_ && !adItem->IsVisible() && IsRewardedAdReady())
         OfferHintsForAd();
 }
 

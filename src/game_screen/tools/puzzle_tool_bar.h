@@ -63,6 +63,7 @@ private:
 
     void ListenToButtons();
     void RefreshTipCountView();
+    void ShowAdForHint();
     Routine RunHint();
     void ReceiveHints(int count);
     void OfferHintsForAd();
@@ -76,8 +77,6 @@ private:
     int curGetHintCount_ = 0;
     int curUseHintCount_ = 0;
     bool isUnlimitedTipsActive_ = false;
-    /// As of the last time that the balance was shown.
-    bool isRewardedAdReady_ = false;
     RoutineHandle hint_;
 };
 

@@ -44,7 +44,8 @@ void FingerTap::OnShown() {
 void BuildFinger(Node& root) {
     root.Add<IgnoreLayout>();
     auto& tap = root.Add<FingerTap>();
-    tap.ripple = &AddShape(root, "Ripple", palette::kCard.WithAlpha(0), kFullyRounded, At(anchor::kCenter, kTouchPoint, kRippleSize));
+    tap.ripple = &AddShape(root, "Ripple", palette::kCard.WithAlpha(0), kFullyRounded,
+                           At(anchor::kCenter, kTouchPoint, kRippleSize));
     tap.ripple->SetOutline(kRippleLine);
     tap.hand = &root.AddChild("Hand").SetSize(kHandSize).SetPivot(kFingertip).SetRotation(kHandTilt);
     tap.hand->Add<Image>(LoadSprite("art/pointing_hand"));
