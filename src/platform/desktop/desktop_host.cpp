@@ -1,5 +1,6 @@
 #include "platform/desktop/desktop_host.h"
 
+#include <csignal>
 #include <random>
 
 #include <SDL.h>
@@ -54,6 +55,8 @@ DesktopHost::DesktopHost(const DesktopOptions& options)
                                                     .audio = std::make_shared<Speakers>()})) {
     SetIcon(window_->Native(), options.icon);
     SDL_GL_SetSwapInterval(1);
+    // Closing the terminal that started the game must save too; the library turns SIGTERM into a request to quit.
+    std::signal(SIGHUP, [](int) { std::raise(SIGTERM); });
 }
 
 DesktopHost::~DesktopHost() = default;
