@@ -54,7 +54,7 @@ void LayoutAndMeshJob(benchmark::State& state) {
         job.Join();
     }
 }
-BENCHMARK(LayoutAndMeshJob)->UseRealTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(LayoutAndMeshJob)->MeasureProcessCPUTime()->UseRealTime()->Unit(benchmark::kMillisecond);
 
 /// Up to the first drawn frame, so that no drawing is still queued. Run it alone for its memory figures.
 void StartPuzzle(benchmark::State& state) {
@@ -73,7 +73,7 @@ void StartPuzzle(benchmark::State& state) {
     state.counters["peak_MiB"] = std::max(Memory("VmHWM"), std::ranges::max(resident));
     state.counters["growth_MiB"] = resident.back() - resident[kStartsToWarmUp];
 }
-BENCHMARK(StartPuzzle)->Iterations(50)->UseRealTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(StartPuzzle)->Iterations(50)->MeasureProcessCPUTime()->UseRealTime()->Unit(benchmark::kMillisecond);
 
 /// One piece is carried in circles over all the others, which are placed or lie loose.
 void DraggingFrame(benchmark::State& state) {
@@ -108,7 +108,7 @@ BENCHMARK(DraggingFrame)
     ->ArgNames({"loose", "zoom"})
     ->ArgsProduct({{0, 1}, {1, 3}})
     ->Iterations(400)
-    ->UseRealTime()
+    ->MeasureProcessCPUTime()->UseRealTime()
     ->Unit(benchmark::kMillisecond);
 
 /// The frame in which the lower half of the picture, as one cluster, is let go: against the twenty loose pieces of the

@@ -1,9 +1,9 @@
 #include "platform/application.h"
 
-#include <malloc.h>
 
 #include "platform/core/changes.h"
 #include "platform/core/jobs.h"
+#include "platform/core/large_blocks.h"
 #include "platform/core/random.h"
 #include "platform/device/screen.h"
 #include "platform/device/touches.h"
@@ -21,15 +21,6 @@ namespace {
 constexpr float kPreferenceSaveInterval = 1;
 /// Components that react to their size may change other sizes; this bounds the back and forth.
 constexpr int kMaxLayoutRounds = 4;
-
-/// Left to itself, the allocator learns to keep ever larger blocks after they are freed. With a software rasteriser
-/// those are whole textures, and the process would grow by tens of megabytes with the first few puzzles.
-void ReturnLargeBlocksWhenFreed() {
-    constexpr int kMebibyte = 1 << 20;
-    // Above a thumbnail's size: scrolling makes dozens a second, and fresh pages for each cost more than decoding it.
-    mallopt(M_MMAP_THRESHOLD, 2 * kMebibyte);
-    mallopt(M_TRIM_THRESHOLD, 8 * kMebibyte);
-}
 
 }  // namespace
 

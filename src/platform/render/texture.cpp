@@ -1,5 +1,6 @@
 #include "platform/render/texture.h"
 
+#include <bit>
 #include <cstring>
 #include <map>
 
@@ -50,12 +51,6 @@ struct LoadedTextures {
     std::map<std::tuple<std::string, bool, bool>, std::weak_ptr<Texture>> byPathAndOptions;
 };
 
-std::pair<GLint, GLenum> StorageAndLayout(PixelFormat format) {
-    if (format == PixelFormat::R8) return {GL_R8, GL_RED};
-    if (format == PixelFormat::RG8) return {GL_RG8, GL_RG};
-    return {GL_RGBA8, GL_RGBA};
-}
-
 Texels TexelsWithin(const Bitmap& bitmap, int maxSide) {
     if (bitmap.pixels.empty()) return Texels(Bitmap::Filled({1, 1}, Color::Clear()));
     const int longerSide = std::max(bitmap.size.x, bitmap.size.y);
@@ -67,12 +62,18 @@ Texels TexelsWithin(const Bitmap& bitmap, int maxSide) {
 
 Texture::Texture(Vec2i size, PixelFormat format, const void* pixels)
     : gpu_(Gpu::Current().weak_from_this()), id_(Gpu::Current().CreateTexture()), size_(size), format_(format) {
-    const auto [storage, layout] = StorageAndLayout(format);
     glBindTexture(GL_TEXTURE_2D, id_);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
-    glTexImage2D(GL_TEXTURE_2D, 0, storage, size.x, size.y, 0, layout, GL_UNSIGNED_BYTE, pixels);
+    if (format == PixelFormat::RGBA8) {
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, size.x, size.y, 0, GL_RGBA, GL_UNSIGNED_BYTE, pixels);
+        return;
+    }
+    // The other formats are masks of up to tens of megabytes. Room for their smaller levels is taken at once, because
+    // adding it later allocates and copies the whole texture a second time.
+    const int levels = std::bit_width(static_cast<unsigned>(std::max(size.x, size.y)));
+    glTexStorage2D(GL_TEXTURE_2D, levels, format == PixelFormat::R8 ? GL_R8 : GL_RG8, size.x, size.y);
 }
 
 Texture::~Texture() {

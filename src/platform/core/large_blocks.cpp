@@ -1,0 +1,43 @@
+#include "platform/core/large_blocks.h"
+
+#include <bit>
+#include <cerrno>
+#include <cstdlib>
+#include <memory>
+
+#include <malloc.h>
+#include <sys/mman.h>
+
+namespace mosaria {
+namespace {
+
+constexpr std::size_t kMebibyte = 1 << 20;
+
+}  // namespace
+
+void ReturnLargeBlocksWhenFreed() {
+    // Above a thumbnail's size: scrolling makes dozens a second, and fresh pages for each cost more than decoding it.
+    mallopt(M_MMAP_THRESHOLD, 2 * kMebibyte);
+    mallopt(M_TRIM_THRESHOLD, 8 * kMebibyte);
+}
+
+}  // namespace mosaria
+
+// The sanitizers bring an allocator of their own.
+#if !defined(__SANITIZE_ADDRESS__) && !defined(__SANITIZE_THREAD__)
+
+/// Stands in for the C library's, only to ask for huge pages. The rasteriser takes each texture from here and clears it
+/// before we could give that advice, and faulting a mask atlas in 4 KiB at a time is half of a large puzzle's start.
+/// The library's own switch for this can be set only from outside the process.
+// NOLINTNEXTLINE(readability-identifier-naming, readability-inconsistent-declaration-parameter-name)
+extern "C" int posix_memalign(void** result, std::size_t alignment, std::size_t size) noexcept {
+    constexpr std::size_t kHugePage = 2 * mosaria::kMebibyte;
+    if (!std::has_single_bit(alignment) || alignment < sizeof(void*)) return EINVAL;
+    void* block = memalign(alignment, size);
+    if (!block) return ENOMEM;
+    *result = block;
+    if (std::align(kHugePage, kHugePage, block, size)) madvise(block, size - size % kHugePage, MADV_HUGEPAGE);
+    return 0;
+}
+
+#endif
