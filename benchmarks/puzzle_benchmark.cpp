@@ -108,7 +108,8 @@ BENCHMARK(DraggingFrame)
     ->ArgNames({"loose", "zoom"})
     ->ArgsProduct({{0, 1}, {1, 3}})
     ->Iterations(400)
-    ->MeasureProcessCPUTime()->UseRealTime()
+    ->MeasureProcessCPUTime()
+    ->UseRealTime()
     ->Unit(benchmark::kMillisecond);
 
 /// The frame in which the lower half of the picture, as one cluster, is let go: against the twenty loose pieces of the

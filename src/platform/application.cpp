@@ -1,6 +1,5 @@
 #include "platform/application.h"
 
-
 #include "platform/core/changes.h"
 #include "platform/core/jobs.h"
 #include "platform/core/large_blocks.h"

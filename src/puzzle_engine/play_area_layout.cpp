@@ -31,6 +31,7 @@ constexpr Color kTrayColor = palette::kCard;
 constexpr float kDisplayerSide = 640;
 constexpr float kPictureBorder = 16;
 constexpr Vec2 kRoundButton{metrics::kTouchSize};
+constexpr float kButtonGap = 24;
 
 Button& AddPictureButton(Node& row, std::string name, std::string_view icon, float x) {
     Button& button = AddIconButton(row, std::move(name), icon, At(anchor::kBottomRight, {x, 0}, kRoundButton));
@@ -42,7 +43,7 @@ void AddSaveAndShare(Puzzle& puzzle) {
     Node& row = puzzle.GetNode().AddChild("SaveShareContent").Place(anchor::kBottomRight, {0, 0}, {0, 0});
     Node& inset = row.AddChild("Buttons").Place(anchor::kBottomRight, {-28, 28}, {0, 0});
     puzzle.saveShareContent = &row;
-    puzzle.savePicBtn = &AddPictureButton(inset, "SavePicBtn", "download", -kRoundButton.x - 24);
+    puzzle.savePicBtn = &AddPictureButton(inset, "SavePicBtn", "download", -kRoundButton.x - kButtonGap);
     puzzle.sharePicBtn = &AddPictureButton(inset, "SharePicBtn", "share", 0);
 }
 
@@ -64,6 +65,7 @@ PuzzlePanel& AddBoardView(Node& root, float topInset) {
     puzzle.scrollRect = &area;
     puzzle.puzzleCenterPoint = &center;
     puzzle.puzzlePieceContainer = &container;
+    puzzle.trayButtonReach = kRoundButton.y + kButtonGap;
     AddShape(board, "Shade", kBoardShade, kBoardCorner, Filling());
     puzzle.imgPuzzleFrame = &AddShape(board, "Frame", Color::Clear(), kFrameCorner, Filling());
     puzzle.imgPuzzleFinal = &board.AddChild("Final").Fill().SetActive(false).Add<RawImage>();
@@ -97,8 +99,9 @@ PuzzlePiecesPanel& AddTray(Node& root, PuzzlePanel& view) {
     tray.notConerPiecesParent = &node.AddChild("NotConerPieces").Fill().SetActive(false);
     tray.inputMask = &node.AddChild("InputMask").Fill().SetActive(false);
     tray.inputMask->Add<HitArea>();
-    tray.openSelectViewBtn = &AddIconButton(node, "OpenSelectViewBtn", "grid",
-                                            At(anchor::kTopRight, {-24, kRoundButton.y + 24}, kRoundButton));
+    tray.openSelectViewBtn =
+        &AddIconButton(node, "OpenSelectViewBtn", "grid",
+                       At(anchor::kTopRight, {-kButtonGap, kRoundButton.y + kButtonGap}, kRoundButton));
     return tray;
 }
 

@@ -1,6 +1,7 @@
 #include <limits>
 
 #include "platform/core/random.h"
+#include "platform/ui/button.h"
 #include "puzzle_engine/board/game_mode_setups.h"
 #include "table_test.h"
 
@@ -105,7 +106,8 @@ TEST_F(Board, AResizedWindowRefitsTheBoardAndKeepsLoosePiecesInReach) {
         const Rect padded = puzzle.PuzzleBoardWorldRect().Inset(-puzzle.HalfPuzzlePieceWorldSize());
         EXPECT_TRUE(IsNear(padded.Center(), area.Center()));
         EXPECT_NEAR(padded.width, std::min(area.width, area.height), 1e-3);
-        EXPECT_NEAR(area.Bottom(), tray.TopEdge(), 1e-3);
+        EXPECT_NEAR(puzzle.scrollRect->WorldRect().Bottom(), tray.TopEdge(), 1e-3);
+        EXPECT_TRUE(tray.openSelectViewBtn->GetNode().WorldRect().Intersection(padded.Inset(Vec2(1e-3f))).IsEmpty());
         EXPECT_TRUE(area.Contains(Piece(2, 2).GetNode().WorldPosition()));
         hands.Place(3);
     }

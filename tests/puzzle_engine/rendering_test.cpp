@@ -69,9 +69,9 @@ TEST_F(Rendering, AnAtlasOfSeveralTilesHoldsEachPieceWhereItsRectangleSays) {
     job.Join();
     const Grid grid{6, 6};
     const MaskAtlas atlas(job, MaskMaterialHelper(grid, 60, {256, 256}), 2.5f);
-    EXPECT_EQ(atlas.MaterialOf({5, 0})->GetTexture("_MaskTex")->Size(), Vec2i(120, 240));
+    EXPECT_EQ(atlas.MaterialsOf({5, 0}).loose->GetTexture("_MaskTex")->Size(), Vec2i(120, 240));
     for (int index = 0; index < grid.Count(); ++index) {
-        const Texture& mask = *atlas.MaterialOf(grid.CellAt(index))->GetTexture("_MaskTex");
+        const Texture& mask = *atlas.MaterialsOf(grid.CellAt(index)).loose->GetTexture("_MaskTex");
         const Bitmap pixels = ReadBack(mask, mask.Size());
         const auto at = [&](Vec2 uv) { return pixels.At(uv.x * pixels.size.x, (1 - uv.y) * pixels.size.y).r; };
         const Rect rect = atlas.MaskRectOf(grid.CellAt(index), job.Pieces()[index].maskRect);

@@ -54,7 +54,10 @@ TEST_F(Snapping, APlacedPieceTakesTheLooseClusterBesideItAlongAndFlashes) {
     EXPECT_NEAR(flash(1), 0.35f, 0.02f);
     EXPECT_EQ(flash(2), 0);
     app->Wait(0.3);
-    EXPECT_EQ(Piece(1, 2).RenderTarget().GetMaterial(), Piece(1, 2).GetOriginalMaterial());
+    // Both the flashed piece and the other end up with the cheap material.
+    for (const int column : {1, 2})
+        EXPECT_EQ(Piece(column, 2).RenderTarget().GetMaterial()->GetShader(), FindShader("Mosaria/Placed")) << column;
+    EXPECT_EQ(flash(1), 0);
 }
 
 TEST_F(Snapping, APieceBetweenTwoClustersMakesOneAlignedClusterOfAll) {

@@ -2,6 +2,7 @@
 
 #include "platform/core/random.h"
 #include "platform/ui/button.h"
+#include "platform/ui/scroll_view.h"
 #include "platform/ui/text.h"
 #include "puzzle_engine/table_test.h"
 #include "puzzle_engine/tray/hint_rules.h"
@@ -80,6 +81,21 @@ TEST_F(TrayToolsTest, AHintTakesPiecesThatFitFromTheTrayFirst) {
     EXPECT_EQ(puzzle.PlacedCount(), 3);
     for (const PuzzlePiece* piece : puzzle.PuzzlePieces())
         EXPECT_TRUE(piece->State() != Board || (piece->IsCorner() && piece->IndexY() > 0)) << piece->Cell();
+}
+
+TEST_F(TrayToolsTest, TheGapThatAHintLeavesClosesWithoutAJump) {
+    Start(36);
+    const Node& last = tray.piecesParent->Child(tray.EntryCount() - 1);
+    tray.scorllRect->SetNormalizedPosition(0.97f);
+    float x = last.WorldPosition().x, longestStep = 0;
+    Spawn(*this, tools.AutoSnapToBoard());
+    for (int frame = 0; frame < 120; ++frame) {
+        app->Step();
+        const float before = std::exchange(x, last.WorldPosition().x);
+        longestStep = std::max(longestStep, std::abs(x - before));
+    }
+    EXPECT_EQ(puzzle.PlacedCount(), 2);
+    EXPECT_LT(longestStep, tray.Slots().Pitch() * last.WorldScale().x / 4);
 }
 
 TEST_F(TrayToolsTest, AHintPlacesAClusterWholeAndCountsItsPieces) {

@@ -1,1 +1,1 @@
-#include "Mosaria/piece.glsl"
+#include "Mosaria/loose_piece.glsl"

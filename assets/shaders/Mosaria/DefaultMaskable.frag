@@ -1,2 +1,2 @@
 // Clipping is done around every shader, so the maskable piece needs nothing of its own.
-#include "Mosaria/piece.glsl"
+#include "Mosaria/loose_piece.glsl"

@@ -20,6 +20,12 @@ bool IsLoose(const PuzzlePiece* piece) {
     return piece->State() == PuzzlePieceState::Overlay;
 }
 
+/// How much of `area` a square board must leave at the bottom to stay clear of a button that reaches that far in from
+/// a bottom corner. On a phone or a wide window the board does not get there anyway.
+float RoomBelowBoard(Vec2 area, float reach) {
+    return std::clamp(2 * reach - std::abs(area.y - area.x), 0.0f, reach);
+}
+
 }  // namespace
 
 void Puzzle::OnCreated() {
@@ -34,8 +40,9 @@ void Puzzle::FitView() {
     const float pixelsPerUnit = screen.PixelsPerWorldUnit() * scrollRect->WorldScale().y;
     const float cutOut = pixelsPerUnit > 0 ? (screen.Size().y - screen.SafeArea().Top()) / pixelsPerUnit : 0;
     scrollRect->SetOffsets({scrollRect->OffsetMin().x, CurrentTrayHeights().topEdge}, scrollRect->OffsetMax());
-    puzzleCenterPoint->SetOffsets(puzzleCenterPoint->OffsetMin(),
-                                  {puzzleCenterPoint->OffsetMax().x, defaultCenterPointTop_ - cutOut});
+    const float top = defaultCenterPointTop_ - cutOut;
+    const float bottom = RoomBelowBoard(scrollRect->Size() + Vec2(0, top), trayButtonReach);
+    puzzleCenterPoint->SetOffsets({0, bottom}, {0, top});
     OnPuzzleSizeUpdated.Raise();
 
     const Rect area = puzzleCenterPoint->RectIn(*puzzlePieceContainer->Parent());

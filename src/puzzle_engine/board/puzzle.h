@@ -38,6 +38,8 @@ public:
     /// Where loose pieces may lie; it zooms with the board.
     Node* puzzlePieceContainer = nullptr;
     PuzzlePiecesPanel* puzzlePiecesPanel = nullptr;
+    /// How far the tray's button reaches into a bottom corner of that area; the fitted board keeps clear of it.
+    float trayButtonReach = 0;
     /// Holds the two buttons. Each has a Group to be faded by, and starts inactive.
     Node* saveShareContent = nullptr;
     Button* savePicBtn = nullptr;

@@ -26,12 +26,21 @@ void PuzzlePiece::SetPolygonData(Puzzle& puzzle, const Polygon& polygon) {
     GetNode().SetName(fmt::format("PuzzlePiece: {}:{}", cell_.x, cell_.y));
 }
 
+void PuzzlePiece::SetMaterials(MaterialPtr loose, MaterialPtr placed) {
+    SetMaterial(std::move(loose));
+    placedMaterial_ = std::move(placed);
+}
+
 int PuzzlePiece::AnalyticsIndex() const {
     return cell_.y + puzzle_->GetGrid().columns * cell_.x;
 }
 
 void PuzzlePiece::SetState(PuzzlePieceState state) {
     SetVisible(state_, state);
+}
+
+void PuzzlePiece::SetGroupState(PuzzlePieceState state) {
+    cluster_ ? cluster_->SetPiecesState(state) : SetState(state);
 }
 
 void PuzzlePiece::ResetToDefault() {
@@ -105,19 +114,21 @@ void PuzzlePiece::DoScaleTween(Vec2 targetScale, std::function<void()> callback)
 void PuzzlePiece::SetCarried(bool carried) {
     elevationTween_.Stop();
     const auto elevate = [pieces = GetClusterPieces()](float elevation) {
-        for (PuzzlePiece* piece : pieces) SetVisible(piece->elevation_, elevation);
+        for (PuzzlePiece* piece : pieces)
+            if (piece->state_ != PuzzlePieceState::Board) SetVisible(piece->elevation_, elevation);
     };
     const float goal = carried ? PieceLook::kCarried : PieceLook::kLoose;
     elevationTween_ = TweenValue(*this, elevation_, goal, kElevationSeconds, elevate);
 }
 
 PieceLook PuzzlePiece::Look() const {
-    if (state_ == PuzzlePieceState::Board) return {.elevation = PieceLook::kPlaced};
     PieceLook look{.elevation = elevation_};
-    if (!cluster_) return look;
+    const bool isSinking = state_ == PuzzlePieceState::Board && elevation_ > PieceLook::kPlaced;
+    if (!cluster_ && !isSinking) return look;
     for (const Vec2i step : kSurroundingSteps) {
         const PuzzlePiece* neighbour = puzzle_->PieceAt(cell_ + step);
-        if (neighbour && neighbour->cluster_ == cluster_) look.joined |= PieceLook::BitOf(step);
+        if (neighbour && (isSinking ? neighbour->state_ == state_ : neighbour->cluster_ == cluster_))
+            look.joined |= PieceLook::BitOf(step);
     }
     return look;
 }

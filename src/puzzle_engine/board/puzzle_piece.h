@@ -49,6 +49,8 @@ public:
 
     /// Makes it the piece of `polygon`, which the board keeps alive, and names its node after that cell.
     void SetPolygonData(Puzzle& puzzle, const Polygon& polygon);
+    /// It changes from the one to the other when it has come to rest in its cell.
+    void SetMaterials(MaterialPtr loose, MaterialPtr placed);
     Puzzle& GetPuzzle() const { return *puzzle_; }
     const Polygon& GetPolygon() const { return *polygon_; }
     /// Column and row.
@@ -65,6 +67,8 @@ public:
     PuzzlePieceState State() const { return state_; }
     /// For moves between Tray and Overlay; only SnapToBoard places a piece.
     void SetState(PuzzlePieceState state);
+    /// The same for its whole cluster.
+    void SetGroupState(PuzzlePieceState state);
     /// Upright and in the Tray state, with nothing under way.
     void ResetToDefault();
 
@@ -116,6 +120,7 @@ public:
 private:
     friend class PuzzlePieceCluster;
 
+    void SinkIntoBoard(bool needAnim);
     void ConnectTweenMove(Vec2 boardPosition);
     void MergeWith(PuzzlePiece& other);
 
@@ -128,6 +133,7 @@ private:
     PuzzlePieceDirection direction_ = PuzzlePieceDirection::Up;
     PuzzlePieceCluster* cluster_ = nullptr;
     float elevation_ = PieceLook::kLoose;
+    MaterialPtr placedMaterial_;
 
     Tween glide_;
     Tween scaleTween_;

@@ -1,5 +1,6 @@
 // The moves by which a piece goes into its cell or joins a neighbour.
 
+#include "platform/core/changes.h"
 #include "puzzle_engine/board/puzzle.h"
 #include "puzzle_engine/puzzle_hooks.h"
 
@@ -19,8 +20,21 @@ void PuzzlePiece::SnapToBoard(Origin eventOrigin, bool needAnim) {
     } else {
         GetNode().SetLocalPosition(home);
     }
+    SinkIntoBoard(needAnim);
     OnSnappedToPuzzleBoard.Raise(*this, eventOrigin);
     if (needAnim) PuzzleHooks::Current().OnPuzzleOnBoard.Raise(isCorner_);
+}
+
+/// Its side and shadow shrink away on the way home.
+void PuzzlePiece::SinkIntoBoard(bool needAnim) {
+    const auto elevate = [this](float elevation) {
+        SetVisible(elevation_, elevation);
+        if (elevation <= PieceLook::kPlaced) ReplaceOriginalMaterial(placedMaterial_);
+    };
+    elevationTween_.Stop();
+    if (!needAnim) return elevate(PieceLook::kPlaced);
+    elevationTween_ = TweenValue(*this, elevation_, PieceLook::kPlaced, conncetAnimTime, elevate);
+    elevationTween_.SetEase(Ease::InQuad);
 }
 
 void PuzzlePiece::TrySnapClusterToBoard(int finalIndex) {

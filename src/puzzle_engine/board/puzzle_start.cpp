@@ -100,7 +100,8 @@ void Puzzle::GeneratePuzzlePieces() {
 void Puzzle::DressPiece(PuzzlePiece& piece, const PieceGeometry& geometry, const MaskAtlas& atlas) {
     const auto inPicture = [&](Vec2 inGrid) { return puzzleTextureRect_.Min() + inGrid * puzzleTextureRect_.Size(); };
     const Rect window = Rect::FromCorners(inPicture(geometry.textureRect.Min()), inPicture(geometry.textureRect.Max()));
-    piece.SetMaterial(atlas.MaterialOf(piece.Cell()));
+    const PieceMaterials& materials = atlas.MaterialsOf(piece.Cell());
+    piece.SetMaterials(materials.loose, materials.placed);
     piece.ConfigureTexture(puzzleTexture_, window, atlas.MaskRectOf(piece.Cell(), geometry.maskRect));
     piece.UpdatePivotPoint(geometry.anchorMin, geometry.anchorMax);
     piece.SetSize(puzzlePieceRectSize_);
@@ -127,7 +128,7 @@ void Puzzle::Clear() {
 void Puzzle::ReturnToPool(PuzzlePiece& piece) {
     piece.ResetToDefault();
     // The atlas and the picture go with the last piece that shows them.
-    piece.SetMaterial(nullptr);
+    piece.SetMaterials(nullptr, nullptr);
     piece.RenderTarget().SetTexture(nullptr);
     piece.GetNode().SetParent(GetNode(), Node::Keep::Local);
     piece.GetNode().SetScale(1).SetActive(false);

@@ -1,7 +1,5 @@
 #include "puzzle_engine/rendering/mask_atlas.h"
 
-#include <cmath>
-
 #include "model/puzzle_constants.h"
 #include "platform/render/offscreen.h"
 #include "puzzle_engine/generation/puzzle_mesh_data_job.h"
@@ -15,6 +13,9 @@ using Settings::PuzzleSettings::BlurMaskSize;
 /// A cell with its margins, in mask space.
 constexpr float kSlot = 1 + 2 * Settings::PuzzleSettings::PuzzlePiecePaddingSize;
 constexpr int kRowsPerBlur = 2;
+/// Pixels of a slot in the shadow map, and its blur as a share of a slot.
+constexpr int kShadowResolution = 42;
+constexpr float kShadowBlur = 0.03f;
 constexpr Color kNoSlope{0.5f, 0.5f, 0, 1};
 
 /// Draws the textures of one tile. Blur and bevel change only what lies close to an outline, so they are drawn on
@@ -28,7 +29,7 @@ public:
           pixels_(pixels),
           bevelShare_(bevelShare) {}
 
-    MaterialPtr Paint(const Mesh& outlines) const {
+    PieceMaterials Paint(const Mesh& outlines) const {
         const TexturePtr mask = Texture::Target(pixels_, PixelFormat::R8);
         ClearTarget(*mask);
         DrawToTarget(*mask, outlines, view_);
@@ -42,8 +43,12 @@ public:
         material->SetTexture("_EffectTex", EffectMap(mask));
         material->SetFloat("_EffectSize", EffectSize());
         material->SetFloat("_FlashAmount", 0);
-        material->SetVector("_CellSize", {1.0f / view_.Size(), std::log2(pixels_.x / view_.width), 0});
-        return material;
+        material->SetTexture("_ShadowTex", ShadowMap(*mask));
+        material->SetVector("_CellSize", {1.0f / view_.Size(), 0, 0});
+
+        auto placed = std::make_shared<Material>(*material);
+        placed->SetShader(FindShader("Mosaria/Placed"));
+        return {std::move(material), std::move(placed)};
     }
 
 private:
@@ -51,16 +56,14 @@ private:
 
     /// Goes there and back a few rows at a time, so that the temporary texture stays small.
     void Blur(Texture& mask) const {
-        Material blur(FindShader("Mosaria/Blur"));
-        blur.SetFloat("_BlurX", BlurMaskSize / slots_.x);
-        blur.SetFloat("_BlurY", BlurMaskSize / slots_.y);
+        const Material blur = BlurMaterial(BlurMaskSize);
         const int rows = static_cast<int>(slots_.y);
         const TexturePtr blurred = Texture::Target({pixels_.x, pixels_.y / rows * kRowsPerBlur}, PixelFormat::R8);
         for (int row = 0; row < rows; row += kRowsPerBlur) {
             const Rect strip{view_.x, view_.y + row * kSlot, view_.width, kRowsPerBlur * kSlot};
             // Wider on the way there, so that the way back reads only what has been written.
             const float reach = BlurMaskSize * kSlot;
-            DrawToTarget(*blurred, bands_.ToMesh(3 * reach, strip, view_), strip, &blur, &mask);
+            DrawToTarget(*blurred, bands_.ToMesh(2 * reach, strip, view_), strip, &blur, &mask);
             DrawToTarget(mask, bands_.ToMesh(reach, strip, strip), view_, nullptr, blurred.get());
         }
     }
@@ -74,6 +77,21 @@ private:
         DrawToTarget(*map, bands_.ToMesh(bevelShare_ * kSlot, view_, view_), view_, &effect);
         map->GenerateMipmaps();
         return map;
+    }
+
+    TexturePtr ShadowMap(const Texture& mask) const {
+        const TexturePtr map = Texture::Target(Vec2i(slots_) * kShadowResolution, PixelFormat::R8);
+        const Material blur = BlurMaterial(kShadowBlur);
+        CopyToTarget(*map, mask, &blur);
+        return map;
+    }
+
+    /// `share` is the radius, in slots.
+    Material BlurMaterial(float share) const {
+        Material blur(FindShader("Mosaria/Blur"));
+        blur.SetFloat("_BlurX", share / slots_.x);
+        blur.SetFloat("_BlurY", share / slots_.y);
+        return blur;
     }
 
     const OutlineBands& bands_;

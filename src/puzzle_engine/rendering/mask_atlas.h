@@ -27,20 +27,26 @@ struct MaskMaterialHelper {
     Rect ToTile(const Rect& maskRect, int tile) const;
 };
 
+/// The materials of one tile. They hold its textures, which go when the last piece lets go of them.
+struct PieceMaterials {
+    MaterialPtr loose;
+    /// Without side and shadow, which makes it much cheaper to draw.
+    MaterialPtr placed;
+};
+
 /// The outlines of all pieces of one puzzle, drawn on the graphics device, and the materials that cut pieces by them.
 class MaskAtlas {
 public:
     /// `job` has been joined. `highlightEffectSize` is the width of the bevel, in percent of a slot.
     MaskAtlas(const PuzzleMeshDataJob& job, const MaskMaterialHelper& layout, float highlightEffectSize);
 
-    /// It holds its tile's mask and effect map, which go when the last piece lets go of it.
-    const MaterialPtr& MaterialOf(Vec2i cell) const { return materials_[layout_.TileOf(cell)]; }
-    /// A rectangle of the job's, in the coordinates of that material's mask.
+    const PieceMaterials& MaterialsOf(Vec2i cell) const { return materials_[layout_.TileOf(cell)]; }
+    /// A rectangle of the job's, in the coordinates of those materials' mask.
     Rect MaskRectOf(Vec2i cell, const Rect& maskRect) const { return layout_.ToTile(maskRect, layout_.TileOf(cell)); }
 
 private:
     MaskMaterialHelper layout_;
-    std::vector<MaterialPtr> materials_;
+    std::vector<PieceMaterials> materials_;
 };
 
 }  // namespace mosaria

@@ -8,10 +8,10 @@ namespace {
 
 constexpr Vec2 kQuadCorners[] = {anchor::kBottomLeft, anchor::kTopLeft, anchor::kTopRight, anchor::kBottomRight};
 
-// In cells. The shadow's figures go with those in piece.glsl.
+// In cells. The shadow's figures go with those in loose_piece.glsl.
 constexpr float kSmoothEdgeRoom = 0.04f;
 constexpr float kLooseDrop = 0.045f, kCarriedDrop = 0.1f;
-constexpr float kLooseSpread = 0.075f, kCarriedSpread = 0.11f;
+constexpr float kShadowSpread = 0.075f;
 
 Vec2 PointOf(const Rect& rect, Vec2 fraction) {
     return rect.Min() + rect.Size() * fraction;
@@ -24,9 +24,8 @@ Rect WithRoomForShadow(const Rect& box, const PieceLook& look, Vec2 down) {
     if (look.elevation <= PieceLook::kPlaced) return piece;
     const float lift = Clamp01(look.elevation - PieceLook::kLoose);
     const Vec2 drop = down * Lerp(kLooseDrop, kCarriedDrop, lift);
-    const float spread = Lerp(kLooseSpread, kCarriedSpread, lift);
-    return Rect::FromCorners(glm::min(piece.Min(), box.Min() + drop - spread),
-                             glm::max(piece.Max(), box.Max() + drop + spread));
+    return Rect::FromCorners(glm::min(piece.Min(), box.Min() + drop - kShadowSpread),
+                             glm::max(piece.Max(), box.Max() + drop + kShadowSpread));
 }
 
 /// Grows the quad, and everything that is mapped on it, to take in the shadow.

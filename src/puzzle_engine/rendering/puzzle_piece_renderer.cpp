@@ -34,6 +34,11 @@ void PuzzlePieceRenderer::SetMaterial(MaterialPtr material) {
     target->SetMaterial(std::move(material));
 }
 
+void PuzzlePieceRenderer::ReplaceOriginalMaterial(MaterialPtr material) {
+    if (target->GetMaterial() == originalSharedMaterial_) target->SetMaterial(material);
+    originalSharedMaterial_ = std::move(material);
+}
+
 void PuzzlePieceRenderer::CopyLookOf(const PuzzlePieceRenderer& source) {
     SetMaterial(source.GetOriginalMaterial());
     ConfigureTexture(source.target->GetTexture(), source.target->UvRect(), source.maskRect_);

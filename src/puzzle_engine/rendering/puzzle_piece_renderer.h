@@ -41,6 +41,8 @@ public:
 
 protected:
     void OnCreated() override;
+    /// SetMaterial, except that an effect keeps the image until it is over.
+    void ReplaceOriginalMaterial(MaterialPtr material);
 
 private:
     PuzzlePieceMeshEffect* meshEffect_ = nullptr;

@@ -1,6 +1,8 @@
 #include "puzzle_engine/rendering/snap_flash.h"
 
+#include <algorithm>
 #include <map>
+#include <ranges>
 
 #include "platform/core/clock.h"
 #include "puzzle_engine/board/puzzle_piece.h"
@@ -19,7 +21,7 @@ float FlashAmount(float seconds) {
 }  // namespace
 
 Routine FlashPieces(std::vector<PuzzlePiece*> pieces) {
-    // One copy for each tile of the atlas, so that the flashing pieces are still drawn together.
+    // One copy of each material, so that the flashing pieces are still drawn together.
     std::map<MaterialPtr, MaterialPtr> copies;
     for (PuzzlePiece* piece : pieces) {
         MaterialPtr& copy = copies[piece->GetOriginalMaterial()];
@@ -31,7 +33,8 @@ Routine FlashPieces(std::vector<PuzzlePiece*> pieces) {
         co_await NextFrame();
     }
     for (PuzzlePiece* piece : pieces) {
-        const bool isInLaterFlash = piece->RenderTarget().GetMaterial() != copies[piece->GetOriginalMaterial()];
+        const bool isInLaterFlash =
+            std::ranges::count(copies | std::views::values, piece->RenderTarget().GetMaterial()) == 0;
         if (!isInLaterFlash) piece->RenderTarget().SetMaterial(piece->GetOriginalMaterial());
     }
 }

@@ -80,6 +80,8 @@ public:
     void ReorderAfterInsert(int insertedIndex, int newTotal);
     /// Glides every entry to its slot, after one has left (null) or `arrived`. Meanwhile the tray takes no touches.
     void AnimateListReorder(Node* arrived);
+    /// The same glide after a hint has taken an entry, during which the player may go on using the tray.
+    void CloseGap();
 
     // Fingers
 

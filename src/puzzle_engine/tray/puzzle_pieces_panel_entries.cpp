@@ -119,6 +119,11 @@ void PuzzlePiecesPanel::AnimateListReorder(Node* arrived) {
     });
 }
 
+void PuzzlePiecesPanel::CloseGap() {
+    AnimateListReorder(nullptr);
+    SetLocked(false);
+}
+
 void PuzzlePiecesPanel::SetLocked(bool locked) {
     inputMask->SetActive(locked);
     scorllRect->canScroll = !locked;

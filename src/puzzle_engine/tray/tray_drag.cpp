@@ -23,10 +23,6 @@ bool HasTray() {
     return GameState::CurrentGameType() != GameType::PieceHunter;
 }
 
-void SetGroupState(PuzzlePiece& piece, PuzzlePieceState state) {
-    for (PuzzlePiece* member : piece.GetClusterPieces()) member->SetState(state);
-}
-
 /// The scale of what is moved at which the piece, on the board, is as large as its cell.
 float FullScale(const PuzzlePiece& piece) {
     return piece.Cluster() ? piece.Cluster()->GetInPuzzleScale() : 1;
@@ -108,7 +104,7 @@ bool TrayDrag::IsClearOfTray(const Node& entry) const {
 void TrayDrag::PullOut(const PointerFrame& frame, PuzzlePiece& piece) {
     Node& entry = piece.MovingNode();
     const int index = entry.SiblingIndex();
-    SetGroupState(piece, PuzzlePieceState::Overlay);
+    piece.SetGroupState(PuzzlePieceState::Overlay);
     entry.SetParent(*tray_.movingPiecesParent);
     entry.SetActive(true);
     piece.DoScaleTween(CarriedScale(piece));
@@ -162,7 +158,7 @@ void TrayDrag::DropInTray(PuzzlePiece& piece) {
     const int index = InsertionIndex(piece);
     entry.SetParent(*tray_.piecesParent);
     entry.SetSiblingIndex(index);
-    SetGroupState(piece, PuzzlePieceState::Tray);
+    piece.SetGroupState(PuzzlePieceState::Tray);
     tray_.ReorderAfterInsert(index, tray_.EntryCount());
     piece.DoScaleTween(Vec2(1));
     tray_.AnimateListReorder(&entry);

@@ -74,6 +74,7 @@ Task<bool> TrayTools::SetPieceToBoard(PuzzlePiece* piece) {
 void TrayTools::TakeOff(PuzzlePiece& piece) {
     Puzzle& puzzle = *tray_.puzzle;
     BringToRest(piece);
+    const bool leavesGap = piece.MovingNode().Parent() == tray_.piecesParent;
     if (piece.Cluster()) piece.Cluster()->DestroyWrapper();
     inFlight_ = piece.GetClusterPieces();
     for (PuzzlePiece* member : inFlight_) {
@@ -86,16 +87,15 @@ void TrayTools::TakeOff(PuzzlePiece& piece) {
         member->GlideTo(puzzle.CellPosition(member->Cell()), kFlightSeconds);
         TweenScale(member->GetNode(), 1.0f, kFlightSeconds);
     }
+    if (leavesGap) tray_.CloseGap();
 }
 
 void TrayTools::TouchDown() {
-    if (inFlight_.empty()) return;
     for (PuzzlePiece* member : std::exchange(inFlight_, {})) {
         if (member->State() == Board) continue;
         CompleteTweens(member->GetNode());
         member->puzzlePieceInteraction->SetTouchEnabled(true);
     }
-    tray_.UpdatePiecesLayout();
 }
 
 void TrayTools::StopHint() {
