@@ -1,5 +1,7 @@
 #include "platform/ui/text.h"
 
+#include <numeric>
+
 #include "platform/core/changes.h"
 #include "platform/render/painter.h"
 
@@ -9,6 +11,8 @@ namespace {
 constexpr float kLeastShare = 0.5f;
 /// Wrapped text tries this many sizes below its own, evenly down to the least.
 constexpr int kShrinkSteps = 10;
+/// Enough to find the width of balanced lines to within a few letters.
+constexpr int kBalancingSteps = 4;
 /// In ems. A rectangle that was made from PreferredSize must fit in spite of rounding.
 constexpr float kSlack = 0.01f;
 
@@ -23,6 +27,20 @@ float LargestSize(const TextBlock& block, Vec2 room) {
 
 LineRules WrappedAt(float width, float size) {
     return {.width = width > 0 ? width / size + kSlack : 0};
+}
+
+/// The same number of lines in the narrowest measure that holds them, so that no word is left alone on the last.
+TextBlockPtr Balanced(TextBlockPtr block, const std::function<TextBlockPtr(const LineRules&)>& typeset) {
+    float tooNarrow = block->Size().x / 2;
+    for (int step = 0; step < kBalancingSteps; ++step) {
+        const float width = std::midpoint(tooNarrow, block->Size().x);
+        const TextBlockPtr narrower = typeset({.width = width});
+        if (narrower->Size().y == block->Size().y && narrower->Size().x <= width)
+            block = narrower;
+        else
+            tooNarrow = width;
+    }
+    return block;
 }
 
 }  // namespace
@@ -116,7 +134,9 @@ Text::Fitted Text::FitInto(Vec2 room) const {
         const float size = Lerp(style_.size, leastSize, static_cast<float>(step) / kShrinkSteps);
         if (size <= unbrokenSize) break;
         const TextBlockPtr wrapped = Typeset(WrappedAt(room.x, size));
-        if (LargestSize(*wrapped, room) >= size) return {room, wrapped, size};
+        if (LargestSize(*wrapped, room) < size) continue;
+        const bool isCentered = style_.alignment.x == anchor::kCenter.x;
+        return {room, isCentered ? Balanced(wrapped, std::bind_front(&Text::Typeset, this)) : wrapped, size};
     }
     if (unbrokenSize >= leastSize) return {room, unbroken, unbrokenSize};
 

@@ -75,6 +75,16 @@ TEST_F(Texts, WrappedTextFillsItsPreferredHeightAndStaysInsideLess) {
     }
 }
 
+TEST_F(Texts, CenteredLinesAreBalancedAndOthersFillTheirWidth) {
+    constexpr const char* kWords = "one two three four five six";
+    const float unbroken = Show(kWords, kScreen, {.size = 24}).PreferredSize().x;
+    const Rect justTooNarrow{0, 0, 0.95f * unbroken, 200};
+    Show(kWords, justTooNarrow, {.size = 24, .wrap = true});
+    EXPECT_LT(InkBounds().width, 0.6f * unbroken);
+    Show(kWords, justTooNarrow, {.size = 24, .alignment = anchor::kLeft, .wrap = true});
+    EXPECT_GT(InkBounds().width, 0.8f * unbroken);
+}
+
 TEST_F(Texts, BrokenBytesShowAsReplacementMarks) {
     Show("a\uFFFDb", kScreen);
     const Bitmap expected = picture;
