@@ -6,6 +6,9 @@
 
 #include <gtest/gtest.h>
 
+#include "ads_analytics/ads/house/house_campaign.h"
+#include "ads_analytics/ads/house/house_card.h"
+#include "ads_analytics/ads/house/house_overlay.h"
 #include "app/game.h"
 #include "game_screen/game_screen_hooks.h"
 #include "game_screen/rewards/get_reward_popup.h"
@@ -171,7 +174,10 @@ TEST_F(Tour, Puzzle) {
     Look("diamonds_fly");
     Await("LuckyDouble/Medal");
     Look("lucky_double", kUnfold).TapNode("Close");
-    Look("finished").LeaveEndPanel();
+    Look("finished");
+    GameScreenHooks::Current().OnDailyTaskSettlementDue.Raise(
+        {{.taskName = "Assemble 100 Pieces", .toValue = 36, .targetValue = 100}});
+    Look("task_progress", 1.5).Wait(kUnfold).LeaveEndPanel();
     Visit("Lists/Completed", "completed").OpenPicture(0);
     Look("play_again").GoBack().TapNode("LibraryToggle").Wait(kSettle).OpenPicture(1).Play(Pieces(225)).Place(3);
     Look("two_rows").GoBack().Restart();
@@ -209,6 +215,12 @@ TEST_F(Tour, Ads) {
     player.Wait(kUnfold).OpenPicture(0).Play(Pieces(64)).Place(1);
     Await("ToolBar/HintOffer");
     Look("banner_and_hint_offer");
+
+    constexpr int kCampaigns = 3;
+    for (int turn = 0; turn < kCampaigns; ++turn) {
+        AddOverlay("Card", [turn](Node& root) { BuildHouseCard(root, CampaignOfTurn(turn), /*isRewarded=*/false); });
+        Look("interstitial").TapNode("Close");
+    }
 }
 
 TEST_F(Tour, Stock) {

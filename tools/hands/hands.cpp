@@ -21,7 +21,8 @@ constexpr double kSnapSeconds = 0.12;
 /// For a screen that slides or fades in over a fresh puzzle.
 constexpr double kOpeningSeconds = 0.6;
 /// The share of the screen's width, at either side, in which the tray is not touched.
-constexpr float kTrayMargin = 0.04f;
+/// Of the screen's height, which the tray's padding follows in a wide window.
+constexpr float kTrayMargin = 0.02f;
 
 [[noreturn]] void Fail(std::string_view problem, Vec2i cell) {
     throw std::runtime_error(fmt::format("Piece {}:{} {}", cell.x, cell.y, problem));
@@ -156,7 +157,7 @@ Hands& Hands::TapPiece(Vec2i cell) {
 Hands& Hands::ScrollTrayTo(Vec2i cell) {
     const PuzzlePiece& piece = PieceAt(cell);
     const float width = Screen::Current().Size().x;
-    const float left = kTrayMargin * width, right = width - left;
+    const float left = kTrayMargin * Screen::Current().Size().y, right = width - left;
     for (int swipes = 0; swipes <= puzzle_.GetPiecesCount(); ++swipes) {
         const Vec2 at = OnScreen(piece.MovingNode());
         if (at.x > left && at.x < right) return *this;
