@@ -15,12 +15,15 @@ namespace {
 constexpr Color kMaskColor = Color::Rgb(0xEDECEE);
 /// The bar's background reaches this far up, under any cut-out.
 constexpr float kCutOutCover = 300;
+constexpr float kBarShadowHeight = 20;
 
 void AddTopGroup(GamePanel& panel, Node& safeArea, PuzzleThemeChangePanel& themes) {
     Node& top = AddNode(safeArea, "TopGroup", AlongTop(metrics::kTopBarHeight));
     panel.mObjTopGroup = &top.Add<Group>();
     themes.topBarBG = &AddShape(top, "TopBarBG", palette::kCard, 0, Filling({.top = -kCutOutCover}));
     themes.topBarBG->SetHitTarget(true);
+    AddShape(top, "EdgeShadow", palette::kShadow, 0, AlongBottom(kBarShadowHeight, -kBarShadowHeight))
+        .SetGradient(Color::White().WithAlpha(0.6f), Color::White().WithAlpha(0));
     panel.backButton =
         &AddIconButton(top, "Back", "back", At(anchor::kLeft, {metrics::kMargin, 0}, Vec2(metrics::kTouchSize)));
     DressBackButton(themes, *panel.backButton);

@@ -20,6 +20,9 @@ constexpr float kTouchMargin = 0.2f;
 
 constexpr Color kBoardShade = palette::kInk.WithAlpha(0.07f);
 constexpr float kBoardCorner = 4;
+/// Marks the board out on the palest and on the darkest background alike.
+constexpr Color kBoardRim = Color::Rgb(0x808080, 0.22f);
+constexpr float kBoardRimWidth = 5;
 constexpr float kFrameCorner = 28;
 
 /// Slots are 240 apart, so that knobs never touch, and the rows lie in the middle of the bar.
@@ -27,6 +30,8 @@ constexpr float kSlotGap = 90;
 constexpr float kTraySidePadding = 72;
 constexpr float kTrayBottomPadding = 94;
 constexpr Color kTrayColor = palette::kCard;
+/// The surface goes on below the rows, where the banner lies.
+constexpr float kBannerRoom = 180;
 
 constexpr float kDisplayerSide = 640;
 constexpr float kPictureBorder = 16;
@@ -66,7 +71,9 @@ PuzzlePanel& AddBoardView(Node& root, float topInset) {
     puzzle.puzzleCenterPoint = &center;
     puzzle.puzzlePieceContainer = &container;
     puzzle.trayButtonReach = kRoundButton.y + kButtonGap;
-    AddShape(board, "Shade", kBoardShade, kBoardCorner, Filling());
+    Node& shade = AddShape(board, "Shade", kBoardShade, kBoardCorner, Filling()).GetNode();
+    AddShape(shade, "Rim", kBoardRim, kBoardCorner + kBoardRimWidth, Filling(Insets::All(-kBoardRimWidth)))
+        .SetOutline(kBoardRimWidth);
     puzzle.imgPuzzleFrame = &AddShape(board, "Frame", Color::Clear(), kFrameCorner, Filling());
     puzzle.imgPuzzleFinal = &board.AddChild("Final").Fill().SetActive(false).Add<RawImage>();
     puzzle.imgPuzzleFinal->SetCover(true);
@@ -91,7 +98,8 @@ PuzzlePiecesPanel& AddTray(Node& root, PuzzlePanel& view) {
         .DockTop(24, {.top = -24})
         .Add<Image>(palette::kShadow)
         .SetGradient(Color::White().WithAlpha(0), Color::White().WithAlpha(0.6f));
-    tray.barBg = &AddShape(node, "BarBg", kTrayColor, 0, AlongTop(0));
+    tray.barBg = &AddShape(node, "BarBg", Color::Clear(), 0, AlongTop(0));
+    AddShape(tray.barBg->GetNode(), "Surface", kTrayColor, 0, Filling({.bottom = -kBannerRoom}));
 
     Node& viewport = node.AddChild("Viewport").Fill();
     tray.piecesParent = &viewport.AddChild("Content").Place(anchor::kTopLeft, {0, 0}, {0, 0});
@@ -152,6 +160,7 @@ PlayArea AddPlayArea(Node& screen, float topInset) {
             .puzzlePanel = *tray.puzzlePanel,
             .boardShade = *tray.puzzle->GetNode().FindChild("Shade")->Get<Image>(),
             .puzzlePiecesPanel = tray,
+            .traySurface = *tray.barBg->GetNode().FindChild("Surface")->Get<Image>(),
             .trayGroup = *tray.GetNode().Get<Group>(),
             .controls = *root.FindChild("Controls"),
             .pictureDisplayer = displayer,

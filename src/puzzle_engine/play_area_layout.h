@@ -24,6 +24,8 @@ struct PlayArea {
     /// Marks where the picture goes; a theme may tint it.
     Image& boardShade;
     PuzzlePiecesPanel& puzzlePiecesPanel;
+    /// From the tray's top edge to the bottom of the screen; a theme may dress it.
+    Image& traySurface;
     /// Fades the whole tray.
     Group& trayGroup;
     /// Empty and full-screen, for the screen's own bars and buttons. A zoomed board passes beneath them.

@@ -30,7 +30,7 @@ struct Canvas {
 };
 
 constexpr Canvas kBackground{.size = {1152, 2048}, .vignette = 0.16f};
-constexpr Canvas kBar{.size = {1152, 284}, .isGrainAcross = true};
+constexpr Canvas kBar{.size = {1152, 460}, .isGrainAcross = true};
 constexpr Canvas kSwatch{.size = {160, 160}, .isGrainAcross = true};
 constexpr Canvas kPlainPatch{.size = {16, 16}};
 /// Keeps a plank's seam off the edge of a picture.

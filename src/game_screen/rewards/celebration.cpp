@@ -7,7 +7,6 @@
 namespace mosaria {
 namespace {
 
-constexpr Color kNight = Color::Rgb(0x121D2B, 0.94f);
 constexpr float kRaysSize = 1400;
 constexpr float kRaysDegreesPerSecond = -9;
 
@@ -54,7 +53,7 @@ SpritePtr ArtSprite(std::string_view art) {
 }  // namespace
 
 void MakeCelebration(MenuOverlay& popup) {
-    MakeBarePopup(popup, kNight);
+    MakeBarePopup(popup, celebration::kNight);
     AddRays(popup.GetNode(), At(anchor::kCenter, celebration::kPrizeCenter, Vec2(kRaysSize)), celebration::kGold);
 }
 

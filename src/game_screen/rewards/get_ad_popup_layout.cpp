@@ -6,7 +6,7 @@ namespace mosaria {
 namespace {
 
 constexpr float kPrizeHeight = 600;
-constexpr Vec2 kHeapCenter{0, 80};
+constexpr Vec2 kHeapCenter{0, 70};
 constexpr float kHeapWidth = 540;
 constexpr float kRaysSize = 720;
 constexpr Vec2 kNumberSize{600, 170};

@@ -16,6 +16,9 @@ constexpr Insets kCountInsets{.left = 108, .right = 32};
 constexpr float kBumpScale = 1.3f;
 constexpr float kBumpSeconds = 0.1f;
 
+/// The diamonds fly between two celebrations, where a much lighter screen would be a flash.
+constexpr Color kDusk = celebration::kNight.WithAlpha(0.78f);
+
 /// The diamonds scatter to the right and downwards, so this puts their cloud where the heap was.
 constexpr Vec2 kBurstOrigin = celebration::kPrizeCenter + Vec2(-115, 40);
 
@@ -23,7 +26,7 @@ constexpr Vec2 kBurstOrigin = celebration::kPrizeCenter + Vec2(-115, 40);
 
 void BuildRewardAnimPopup(Node& root) {
     auto& popup = root.Add<RewardAnimPopup>();
-    MakeBarePopup(popup);
+    MakeBarePopup(popup, kDusk);
     popup.rewardItemPrefab = [](Node& diamond) {
         AddArt(diamond.Place(anchor::kCenter, kBurstOrigin, Vec2(kIconSize)), "Gem", "gem", Filling());
     };

@@ -103,7 +103,7 @@ PuzzleThemeChangePanel& AddThemePanel(Node& safeArea, GamePanel& panel, const Pl
     themes.gamePanel = &panel;
     themes.imgBG = &background;
     themes.imgShadowBG = &area.boardShade;
-    themes.imgBarBG = area.puzzlePiecesPanel.barBg;
+    themes.imgBarBG = &area.traySurface;
     for (Image* textured : {themes.imgBG, themes.imgBarBG}) textured->SetFit(Image::Fit::Cover);
     DressToolButton(themes, *area.puzzlePiecesPanel.openSelectViewBtn, "grid");
     AddCardOfSwatches(themes, holder);

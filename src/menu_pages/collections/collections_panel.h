@@ -25,7 +25,7 @@ public:
     VirtualList* mLoopListView = nullptr;
     Node* loading = nullptr;
     /// Shown when the request has ended without a card.
-    Node* watermark = nullptr;
+    Node* emptyState = nullptr;
 
 private:
     void OnStart() override;

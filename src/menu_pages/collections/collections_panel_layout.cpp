@@ -7,12 +7,9 @@
 namespace mosaria {
 namespace {
 
-constexpr Vec2 kWatermarkSize{300};
-
 void BuildCollectionsList(Node& root) {
     auto& view = root.Add<CollectionsScrollListView>();
-    view.watermark =
-        &AddIcon(root, "Watermark", "collections", palette::kMist, Sized(kWatermarkSize)).GetNode().SetActive(false);
+    view.emptyState = &AddEmptyState(root, "Empty", "collections", "No pictures here yet"_loc).root.SetActive(false);
     view.loading = &AddSpinner(root, "Loading", Sized(Vec2(metrics::kTouchSize)));
     view.mLoopListView = &AddVirtualList(root, "List", Axis::Vertical, Filling());
     view.mLoopListView->AddTemplate(std::string(CollectionsScrollListView::kCardRow), BuildCollectionCard,

@@ -9,14 +9,6 @@ namespace mosaria {
 namespace {
 
 constexpr float kToolGap = 28;
-constexpr float kMarkSize = 96;
-constexpr float kMarkGap = 20;
-
-void AddLogoMark(Node& bar) {
-    AddNode(bar, "Mark", At(anchor::kLeft, {metrics::kMargin, 0}, Vec2(kMarkSize))).Add<Image>(LoadSprite("logo/mark"));
-    Node& title = *bar.FindChild("Title");
-    title.SetOffsets(title.OffsetMin() + Vec2(kMarkSize + kMarkGap, 0), title.OffsetMax());
-}
 
 }  // namespace
 

@@ -36,6 +36,9 @@ struct MainMenuTab {
     void (*build)(Node& root);
 };
 
+/// Puts the game's mark before the title of a home tab's title bar.
+void AddLogoMark(Node& bar);
+
 /// Adds the tabs and their bar to the main menu's canvas. The first must be the default one.
 void BuildMainMenu(Node& screens, std::span<const MainMenuTab> tabs);
 

@@ -20,6 +20,9 @@ constexpr float kLabelInset = 6;
 constexpr float kLabelSides = 14;
 constexpr float kLabelSize = 34;
 
+constexpr float kMarkSize = 96;
+constexpr float kMarkGap = 20;
+
 constexpr float kFoldedPillScale = 0.5f;
 constexpr float kSelectSeconds = 0.22f;
 
@@ -65,6 +68,12 @@ TabToggleComponent& AddTabToggle(Node& row, const MainMenuTab& tab, bool isOn) {
 }
 
 }  // namespace
+
+void AddLogoMark(Node& bar) {
+    AddNode(bar, "Mark", At(anchor::kLeft, {metrics::kMargin, 0}, Vec2(kMarkSize))).Add<Image>(LoadSprite("logo/mark"));
+    Node& title = *bar.FindChild("Title");
+    title.SetOffsets(title.OffsetMin() + Vec2(kMarkSize + kMarkGap, 0), title.OffsetMax());
+}
 
 void BuildMainMenu(Node& screens, std::span<const MainMenuTab> tabs) {
     for (const MainMenuTab& tab : tabs) screens.AddChild(fmt::format("{}Panel", tab.name), tab.build);

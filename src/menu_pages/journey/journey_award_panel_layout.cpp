@@ -1,4 +1,5 @@
 #include "game_screen/journey/journey_award_prefab.h"
+#include "game_screen/rewards/celebration.h"
 #include "menu_pages/journey/journey_award_panel.h"
 #include "ui_framework/fit/manual_grid_layout_controller.h"
 #include "ui_framework/style/kit.h"
@@ -9,7 +10,6 @@ namespace {
 
 constexpr float kDetailScale = 1.2f;
 constexpr float kDetailFadeSeconds = 0.1f;
-constexpr Color kDetailBackdrop = palette::kInk.WithAlpha(0.92f);
 constexpr Vec2 kActionSize{480, 148};
 
 ManualGridLayoutController& AddGrid(Node& page) {
@@ -29,7 +29,7 @@ void AddDetailView(JourneyAwardPanel& panel, Node& root) {
     Node& view = AddNode(root, "Detail", Filling()).SetActive(false);
     panel.detailView = &view;
     view.Add<Group>();
-    view.Add<Image>(kDetailBackdrop).SetHitTarget(true);
+    view.Add<Image>(celebration::kNight).SetHitTarget(true);
     panel.tweenBase = &view.Add<AlphaTween>();
     panel.tweenBase->playbackTime = kDetailFadeSeconds;
 

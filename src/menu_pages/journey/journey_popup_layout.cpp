@@ -33,8 +33,8 @@ void BuildJourneyPopup(Node& root) {
                                AlongTop(kTitleHeight, kTitleTop, metrics::kPopupPadding));
     popup.txtDisc = &AddLabel(card, "Description", {}, text_style::kBody.In(palette::kQuietInk).Wrapped(),
                               AlongTop(kDescriptionHeight, kTitleTop + kTitleHeight, metrics::kPopupPadding));
-    popup.playBtn = &AddPrimaryButton(card, "Play", "Play"_loc,
-                                      At(anchor::kBottom, {0, metrics::kPopupPadding}, metrics::kButtonSize));
+    popup.playBtn = &AddPrimaryButton(
+        card, "Play", "Play"_loc, AlongBottom(metrics::kButtonSize.y, metrics::kPopupPadding, metrics::kPopupPadding));
 }
 
 }  // namespace mosaria

@@ -6,7 +6,7 @@
 namespace mosaria {
 namespace {
 
-constexpr float kCardHeight = 1240;
+constexpr float kCardHeight = 1170;
 constexpr Vec2 kArtSize{560, 420};
 constexpr float kArtTop = 70;
 constexpr float kTitleTop = 500;
@@ -54,7 +54,7 @@ void BuildFavorablePopup(Node& root) {
     popup.tital = &frame.title;
     AlongTop(kTitleHeight, kTitleTop, metrics::kPopupPadding)(frame.title.GetNode());
 
-    popup.btnOK = &AddPrimaryButton(frame.body, "OK", "OK"_loc, At(anchor::kBottom, {0, 0}, metrics::kButtonSize));
+    popup.btnOK = &AddPrimaryButton(frame.body, "OK", "OK"_loc, AlongBottom(metrics::kButtonSize.y));
     for (int index = 0; index < kStarCount; ++index) popup.starItems.push_back(&AddStar(frame.card, index));
     popup.starFinger = &AddFinger(popup.starItems.back()->GetNode(), kStarFingerOffset);
     popup.okFinger = &AddFinger(popup.btnOK->GetNode(), kOkFingerOffset);

@@ -26,7 +26,7 @@ Node& AddSection(Node& list, std::string name) {
     return rows;
 }
 
-Node& AddRow(Node& section, std::string name, std::string_view icon, TextKey label) {
+Node& AddRow(Node& section, std::string name, std::string_view icon, TextKey label, float controlWidth) {
     const bool isFirst = section.ChildCount() == 0;
     Node& row = AddNode(section, std::move(name), Sized({0, kRowHeight}));
     if (!isFirst) {
@@ -38,12 +38,12 @@ Node& AddRow(Node& section, std::string name, std::string_view icon, TextKey lab
             .GetNode();
     AddIcon(tile, "Icon", icon, palette::kAccent, Sized(Vec2(metrics::kIconSize)));
     AddLabel(row, "Label", label, text_style::kBody.Size(48).Bold().Left(),
-             Filling({.left = kLabelLeft, .right = metrics::kSwitchSize.x + 2 * kRowPadding}));
+             Filling({.left = kLabelLeft, .right = controlWidth + 2 * kRowPadding}));
     return row;
 }
 
 Toggle& AddSwitchRow(Node& section, std::string name, std::string_view icon, TextKey label) {
-    Toggle& toggle = AddSwitch(AddRow(section, std::move(name), icon, label), "Switch",
+    Toggle& toggle = AddSwitch(AddRow(section, std::move(name), icon, label, metrics::kSwitchSize.x), "Switch",
                                At(anchor::kRight, {-kRowPadding, 0}, metrics::kSwitchSize));
     // The panel decides when a switch clicks.
     toggle.GetNode().Get<ButtonScaleEffect>()->soundName.clear();
@@ -51,7 +51,7 @@ Toggle& AddSwitchRow(Node& section, std::string name, std::string_view icon, Tex
 }
 
 Button& AddLinkRow(Node& section, std::string name, std::string_view icon, TextKey label) {
-    Node& row = AddRow(section, std::move(name), icon, label);
+    Node& row = AddRow(section, std::move(name), icon, label, kArrowSize);
     AddIcon(row, "Arrow", "chevron_right", palette::kQuietInk, At(anchor::kRight, {-kRowPadding, 0}, Vec2(kArrowSize)));
     return MakeTappable(row);
 }

@@ -1,3 +1,4 @@
+#include "menu_pages/home/main_menu_bar.h"
 #include "menu_pages/stock/home_tab.h"
 #include "menu_pages/stock/stock_layout.h"
 
@@ -59,6 +60,7 @@ Section& AddSection(Node& list, std::string name, const Wording& heading) {
 
 void BuildHomeTab(Node& root) {
     Node& list = MakeListTab(root.Add<HomeTab>(), true, std::string("Mosaria"));
+    AddLogoMark(*root.FindChild("SafeArea/TitleBar"));
     AddSection<ContinuePlayingSection>(list, "ContinuePlaying", "Continue Playing"_loc).continueWidgetPrefab =
         BuildContinueCard;
     AddSection<PickRandomSection>(list, "PickRandom", "Random Picks"_loc).playRandomPrefab = BuildRandomCard;

@@ -62,8 +62,7 @@ void BuildPuzzleOverlay(Node& root) {
     overlay.puzzlePanel = &area.puzzlePanel;
     overlay.puzzlePiecesPanel = &area.puzzlePiecesPanel;
     overlay.animations.push_back(&AddToolFade(area.trayGroup.GetNode()));
-    // This screen has no banner below the tray, and no selection view.
-    AddShape(area.trayGroup.GetNode(), "Skirt", palette::kCard, 0, Filling()).GetNode().MoveToFirst();
+    // This screen has no selection view.
     area.puzzlePiecesPanel.openSelectViewBtn->GetNode().SetActive(false);
 
     Node& bar = AddNode(AddSafeArea(area.controls), "TopBar", AlongTop(metrics::kTopBarHeight));

@@ -7,8 +7,9 @@ namespace {
 
 constexpr float kRowHeight = 190;
 constexpr float kPadding = 40;
-constexpr float kDiscSize = 110;
-constexpr Insets kLabelInsets{.left = 186, .right = 350};
+constexpr float kTileSize = 104;
+constexpr float kTileRadius = 30;
+constexpr Insets kLabelInsets{.left = 180, .right = 350};
 constexpr float kInfoOffset = 216;
 
 struct OptionRow {
@@ -38,11 +39,11 @@ void AddOptionRow(Node& list, const OptionRow& option) {
     auto& widget = row.Add<SettingsOptionWidget>();
     widget.setting = option.setting;
 
-    Node& disc =
-        AddShape(row, "Disc", palette::kAccentTint, kFullyRounded, At(anchor::kLeft, {kPadding, 0}, Vec2(kDiscSize)))
+    Node& tile =
+        AddShape(row, "Tile", palette::kAccentTint, kTileRadius, At(anchor::kLeft, {kPadding, 0}, Vec2(kTileSize)))
             .GetNode();
-    AddIcon(disc, "Icon", option.icon, palette::kAccent, Sized(Vec2(metrics::kIconSize)));
-    AddLabel(row, "Label", option.label, text_style::kButton.Left(), Filling(kLabelInsets));
+    AddIcon(tile, "Icon", option.icon, palette::kAccent, Sized(Vec2(metrics::kIconSize)));
+    AddLabel(row, "Label", option.label, text_style::kBody.Size(48).Bold().Left(), Filling(kLabelInsets));
     widget.toggleTween = &AddSwitchLook(row);
     if (option.hasInfo)
         widget.infoButton = &AddIconButton(

@@ -118,7 +118,8 @@ TextBlock::TextBlock(std::string key, Layout layout, const LineRules& rules)
 Vec2 TextBlock::LineStart(const Line& line, float density, float alignment) const {
     const float first = lines_.front().baseline;
     // The block keeps its place, but lines that are read from the right start flush on that side.
-    if (pango_layout_get_line_readonly(layout_.get(), 0)->resolved_dir == PANGO_DIRECTION_RTL) alignment = 1 - alignment;
+    if (pango_layout_get_line_readonly(layout_.get(), 0)->resolved_dir == PANGO_DIRECTION_RTL)
+        alignment = 1 - alignment;
     return {(size_.x - line.width) * alignment * density,
             first * density + std::round((line.baseline - first) * density)};
 }

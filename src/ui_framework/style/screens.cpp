@@ -24,7 +24,7 @@ constexpr Vec2 kEmptyStateSize{860, 700};
 constexpr float kEmptyDiscSize = 280;
 constexpr float kEmptyIconSize = 132;
 constexpr float kEmptyMessageHeight = 190;
-constexpr Vec2 kEmptyActionSize{520, 136};
+constexpr Vec2 kEmptyActionSize{600, 136};
 
 Node& CoverParent(MenuOverlay& screen) {
     Node& root = screen.GetNode().Fill();

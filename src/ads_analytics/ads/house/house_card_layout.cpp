@@ -19,10 +19,10 @@ constexpr float kSignatureRise = 56;
 constexpr float kCloseRise = 170;
 
 constexpr float kTopRowDrop = 110;
-constexpr Vec2 kTagSize{190, 88};
+constexpr Vec2 kTagSize{220, 88};
 constexpr float kDialSize = 120;
 constexpr float kDialLine = 9;
-constexpr Vec2 kEarnedSize{560, 100};
+constexpr Vec2 kEarnedSize{600, 100};
 
 /// It has to stay below the tray's lowest row of pieces.
 constexpr Vec2 kBannerSize{1085, 140};
@@ -30,7 +30,8 @@ constexpr float kBannerFromEdge = 14;
 constexpr float kBannerPadding = 14;
 constexpr float kThumbnailWidth = 168;
 constexpr float kBannerGap = 28;
-constexpr Vec2 kBannerTagSize{124, 56};
+constexpr Vec2 kBannerTagSize{150, 56};
+constexpr Insets kTagPadding{.left = 20, .right = 20};
 
 void AddPicture(Node& parent, const HouseCampaign& campaign, float cornerRadius, const Placement& placement) {
     auto& picture = AddNode(parent, "Picture", placement).Add<Image>(LoadSprite(campaign.picture));
@@ -40,7 +41,7 @@ void AddPicture(Node& parent, const HouseCampaign& campaign, float cornerRadius,
 
 void AddAdTag(Node& parent, const LabelStyle& style, const Placement& placement) {
     Node& tag = AddShape(parent, "Tag", palette::kAd, kFullyRounded, placement).GetNode();
-    AddLabel(tag, "Label", "Ad"_loc, style.Bold().In(palette::kCard), Filling({.left = 12, .right = 12}));
+    AddLabel(tag, "Label", "Ad"_loc, style.Bold().In(palette::kCard), Filling(kTagPadding));
 }
 
 void AddSignature(Node& card) {
