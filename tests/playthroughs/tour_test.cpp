@@ -177,7 +177,7 @@ TEST_F(Tour, Puzzle) {
     Look("finished");
     GameScreenHooks::Current().OnDailyTaskSettlementDue.Raise(
         {{.taskName = "Assemble 100 Pieces", .toValue = 36, .targetValue = 100}});
-    Look("task_progress", 1.5).Wait(kUnfold).LeaveEndPanel();
+    Look("task_progress").Wait(kUnfold).LeaveEndPanel();
     Visit("Lists/Completed", "completed").OpenPicture(0);
     Look("play_again").GoBack().TapNode("LibraryToggle").Wait(kSettle).OpenPicture(1).Play(Pieces(225)).Place(3);
     Look("two_rows").GoBack().Restart();

@@ -27,6 +27,7 @@ constexpr Vec2 kEarnedSize{600, 100};
 /// It has to stay below the tray's lowest row of pieces.
 constexpr Vec2 kBannerSize{1085, 140};
 constexpr float kBannerFromEdge = 14;
+constexpr float kBannerRim = 3;
 constexpr float kBannerPadding = 14;
 constexpr float kThumbnailWidth = 168;
 constexpr float kBannerGap = 28;
@@ -94,6 +95,8 @@ void BuildHouseCard(Node& root, const HouseCampaign& campaign, bool isRewarded) 
 Button& BuildHouseBanner(Node& root, const HouseCampaign& campaign, Vec2 position) {
     const Vec2 inwards = (anchor::kCenter - position) * (2 * kBannerFromEdge);
     Node& strip = AddCard(AddSafeArea(root), "Banner", At(position, inwards, kBannerSize));
+    // It lies on the tray, which may be as white as it is.
+    AddShape(strip, "Rim", palette::kMist, metrics::kCardRadius, Filling()).SetOutline(kBannerRim);
     AddPicture(strip, campaign, metrics::kCardRadius - kBannerPadding,
                At(anchor::kLeft, {kBannerPadding, 0}, {kThumbnailWidth, kBannerSize.y - 2 * kBannerPadding}));
     AddAdTag(strip, text_style::kCaption.Size(32), At(anchor::kRight, {-kBannerGap, 0}, kBannerTagSize));
