@@ -57,7 +57,7 @@ void Gpu::DeleteTexture(unsigned id) {
     glDeleteTextures(1, &id);
 }
 
-Program& Gpu::ProgramFor(const ShaderPtr& shader, Edge edge) {
+Program& Gpu::ProgramFor(const ShaderPtr& shader, EdgeKind edge) {
     return programs_.try_emplace({shader, edge}, *shader, edge).first->second;
 }
 

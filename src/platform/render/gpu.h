@@ -15,7 +15,7 @@ namespace mosaria {
 struct DrawState {
     const Material* material = nullptr;
     const Texture* texture = nullptr;
-    Edge edge = Edge::None;
+    EdgeKind edge = EdgeKind::None;
     bool blends = true;
     /// The mipmap level of `texture`, when it is known to be the same everywhere. That is faster to sample.
     std::optional<int> level;
@@ -34,7 +34,7 @@ public:
     unsigned CreateTexture();
     void DeleteTexture(unsigned id);
     /// Compiled on first use.
-    Program& ProgramFor(const ShaderPtr& shader, Edge edge);
+    Program& ProgramFor(const ShaderPtr& shader, EdgeKind edge);
 
     /// What follows goes to the whole of `target`, or of a window of `size`, and `view` covers it.
     void BeginTarget(const Texture& target, const Rect& view = Rect::Unit());
@@ -56,7 +56,7 @@ private:
     const ShaderPtr colorShader_ = std::make_shared<Shader>(Shader{"color", "vec4 Shade() { return color; }"});
     const ShaderPtr textureShader_ =
         std::make_shared<Shader>(Shader{"texture", "vec4 Shade() { return texture(_MainTex, uv) * color; }"});
-    std::map<std::pair<ShaderPtr, Edge>, Program> programs_;
+    std::map<std::pair<ShaderPtr, EdgeKind>, Program> programs_;
     std::unordered_set<unsigned> textures_;
     TexturePtr white_;
     unsigned framebuffer_ = 0;

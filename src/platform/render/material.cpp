@@ -45,7 +45,7 @@ ShaderPtr LoadShader(const std::string& name) {
         return nullptr;
     }
     const ShaderPtr shader = std::make_shared<Shader>(Shader{name, *source});
-    return Gpu::Current().ProgramFor(shader, Edge::None).IsValid() ? shader : nullptr;
+    return Gpu::Current().ProgramFor(shader, EdgeKind::None).IsValid() ? shader : nullptr;
 }
 
 }  // namespace

@@ -36,12 +36,12 @@ ScreenShape::ScreenShape(const Shape& shape, const Affine& toScreen, float alpha
     half_ = shape.rect.Size() / 2.0f * scale;
     outline_ = std::max(shape.outline, 0.0f) * lengthScale;
     fade_ = std::max(1.0f, 2 * shape.softness * lengthScale);
-    edge_ = fade_ > 1 ? Edge::Soft : Edge::Sharp;
+    edge_ = fade_ > 1 ? EdgeKind::Soft : EdgeKind::Sharp;
     isUpright_ = std::abs(right_.x * right_.y) + std::abs(up_.x * up_.y) < kUprightTolerance;
-    if (snap && isUpright_ && edge_ == Edge::Sharp) SnapToPixels();
+    if (snap && isUpright_ && edge_ == EdgeKind::Sharp) SnapToPixels();
 
     // A corner tighter than its fade would show a crease.
-    const float leastRadius = edge_ == Edge::Soft ? fade_ / 2 : 0;
+    const float leastRadius = edge_ == EdgeKind::Soft ? fade_ / 2 : 0;
     radius_ = std::min({std::max(shape.cornerRadius * lengthScale, leastRadius), half_.x, half_.y});
 }
 
@@ -134,7 +134,7 @@ void ScreenShape::AddUpright(DrawList& list, const DrawState& rim, const Rect& c
     };
 
     const bool isOpaque = top_.a >= 1 && bottom_.a >= 1 && !rim.material && (!rim.texture || rim.texture->IsOpaque());
-    const DrawState plain{rim.material, rim.texture, Edge::None, !isOpaque, rim.level};
+    const DrawState plain{rim.material, rim.texture, EdgeKind::None, !isOpaque, rim.level};
     if (isSnapped_ && radius_ == 0 && outline_ == 0) return add(plain, shown);
 
     // The inside is a cross of three rectangles, which leaves the corners and the fade along the sides to the rim.

@@ -19,7 +19,7 @@ public:
 
     /// For cutting the shape out of a mesh of the same size: the whole fade lies inside it.
     void Shrink();
-    Edge GetEdge() const { return edge_; }
+    EdgeKind GetEdge() const { return edge_; }
     /// Fills in what GetEdge needs at the vertex's position.
     void SetEdgeFields(GpuVertex& vertex) const;
 
@@ -44,7 +44,7 @@ private:
     float outline_;
     /// The edge goes from covered to clear over this distance, half of it on either side.
     float fade_;
-    Edge edge_;
+    EdgeKind edge_;
     bool isUpright_;
     bool isSnapped_ = false;
 };

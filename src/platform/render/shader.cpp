@@ -88,7 +88,7 @@ bool Link(GLuint program, Message& error) {
 
 }  // namespace
 
-Program::Program(const Shader& shader, Edge edge) : id_(glCreateProgram()) {
+Program::Program(const Shader& shader, EdgeKind edge) : id_(glCreateProgram()) {
     const std::string fragment = fmt::format("#version 300 es\n#define EDGE_KIND {}{}{}{}", static_cast<int>(edge),
                                              kFragmentStart, shader.source, kFragmentEnd);
     Message error{};

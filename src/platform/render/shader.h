@@ -15,7 +15,7 @@ public:
 };
 
 /// How the outline of a rounded rectangle is cut out of what a shader gives. Each costs more than the one before.
-enum class Edge { None, Sharp, Soft };
+enum class EdgeKind { None, Sharp, Soft };
 
 /// What programs read. Colours are premultiplied.
 struct GpuVertex {
@@ -24,7 +24,7 @@ struct GpuVertex {
     Vec4 color{1};
     Vec2 uv2{0};
     Vec4 extra{0};
-    /// The rest is read only for an Edge, and measured in widths of its fade. This is the way from the shape's centre.
+    /// The rest is read only for a cut edge, and measured in widths of its fade. This is the way from the shape's centre.
     Vec2 shapePoint{0};
     /// The centre of the top right corner's circle (x, y), its radius, and the width of the outline.
     Vec4 shape{0};
@@ -46,7 +46,7 @@ public:
         int textureUnit;
     };
 
-    Program(const Shader& shader, Edge edge);
+    Program(const Shader& shader, EdgeKind edge);
     ~Program();
     Program(const Program&) = delete;
     Program& operator=(const Program&) = delete;
