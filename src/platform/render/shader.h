@@ -24,7 +24,8 @@ struct GpuVertex {
     Vec4 color{1};
     Vec2 uv2{0};
     Vec4 extra{0};
-    /// The rest is read only for a cut edge, and measured in widths of its fade. This is the way from the shape's centre.
+    /// The rest is read only for a cut edge, and measured in widths of its fade. This is the way from the shape's
+    /// centre.
     Vec2 shapePoint{0};
     /// The centre of the top right corner's circle (x, y), its radius, and the width of the outline.
     Vec4 shape{0};

@@ -18,6 +18,14 @@ constexpr int kShadowResolution = 42;
 constexpr float kShadowBlur = 0.03f;
 constexpr Color kNoSlope{0.5f, 0.5f, 0, 1};
 
+/// The device keeps the textures of its last drawing alive. If those are the previous puzzle's, two atlases would be in
+/// memory at once, so something that needs none is drawn first.
+void LetGoOfPreviousAtlas() {
+    Mesh dot;
+    dot.AddQuad(Rect::Unit(), Rect::Unit(), Color::White());
+    DrawToTarget(*Texture::Target({1, 1}, PixelFormat::R8), dot, Rect::Unit());
+}
+
 /// Draws the textures of one tile. Blur and bevel change only what lies close to an outline, so they are drawn on
 /// bands along the outlines: a small share of some forty million pixels.
 class TilePainter {
@@ -126,6 +134,7 @@ Rect MaskMaterialHelper::ToTile(const Rect& maskRect, int tile) const {
 
 MaskAtlas::MaskAtlas(const PuzzleMeshDataJob& job, const MaskMaterialHelper& layout, float highlightEffectSize)
     : layout_(layout) {
+    LetGoOfPreviousAtlas();
     const Mesh outlines = job.GetMesh();
     const OutlineBands bands(job.Pieces());
     const Vec2i resolution = layout.totalTextureSize / layout.grid.Size();
