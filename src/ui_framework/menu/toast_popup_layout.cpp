@@ -10,8 +10,7 @@ namespace {
 constexpr Vec2 kBubbleAnchor{0.5f, 0.305f};
 constexpr Insets kBubblePadding{.left = 64, .right = 64, .top = 36, .bottom = 36};
 constexpr float kBubbleRadius = 64;
-/// Keeps the bubble off the round button above the tray.
-constexpr float kMaxTextWidth = 740;
+constexpr float kMaxTextWidth = 900;
 
 }  // namespace
 
