@@ -59,10 +59,13 @@ std::string_view IdeographRegion(std::string_view language) {
 void SetFont(PangoLayout* layout, std::string_view family, FontWeight weight, std::string_view language) {
     // Quicksand's own regular weight is too thin to read at the sizes of an interface.
     const bool isBold = weight == FontWeight::Bold;
+    const char* rounded = isBold ? "Quicksand" : "Quicksand Medium";
+    // Of the Greek letters it has only those of mathematics, which would stand out in every word.
+    const char* first = language.starts_with("el") ? "Noto Sans" : rounded;
     const std::string families = fmt::format(
         "{}{}{},Noto Sans,Noto Sans Arabic,Noto Sans Hebrew,Noto Sans Devanagari,Noto Sans Bengali,Noto Sans Thai,"
         "Noto Sans CJK {}",
-        family, family.empty() ? "" : ",", isBold ? "Quicksand" : "Quicksand Medium", IdeographRegion(language));
+        family, family.empty() ? "" : ",", first, IdeographRegion(language));
     PangoFontDescription* font = pango_font_description_new();
     pango_font_description_set_family(font, families.c_str());
     pango_font_description_set_weight(font, isBold ? PANGO_WEIGHT_BOLD : PANGO_WEIGHT_NORMAL);
