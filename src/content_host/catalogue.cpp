@@ -15,7 +15,7 @@ namespace {
 constexpr int kPuzzleWidth = 2048;
 constexpr int kCoverWidth = 1280;
 /// The picture in the frame is square, as the game saves and shares every picture as a square.
-constexpr Vec2i kPostcardSize{1200, 900};
+constexpr Vec2i kPostcardPixels{1200, 900};
 constexpr Vec2i kMapSize{1200, 2600};
 constexpr Vec2i kStepSize{256, 256};
 constexpr Vec2i kAnnouncementSize{1200, 750};
@@ -38,7 +38,7 @@ void NameCuts(Catalogue& catalogue) {
     for (auto& picture : catalogue.pictures) name(picture.cut, picture.code, kPuzzleWidth);
     for (auto& collection : catalogue.collections) name(collection.cover, "cover-" + collection.code, kCoverWidth);
     for (auto& postcard : catalogue.journey.postcards)
-        name(postcard.cut, fmt::format("postcard-{}", postcard.id), kPostcardSize.x);
+        name(postcard.cut, fmt::format("postcard-{}", postcard.id), kPostcardPixels.x);
 }
 
 Status Check(const Catalogue& catalogue) {
@@ -94,7 +94,7 @@ std::vector<Catalogue::Drawing> Catalogue::Drawings() const {
                                      {std::string(kAnnouncementDrawing), kAnnouncementSize}};
     std::set<std::string> frames;
     for (const Postcard& postcard : journey.postcards)
-        if (frames.insert(postcard.frame).second) drawings.push_back({postcard.frame, kPostcardSize});
+        if (frames.insert(postcard.frame).second) drawings.push_back({postcard.frame, kPostcardPixels});
     return drawings;
 }
 

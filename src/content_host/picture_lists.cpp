@@ -5,6 +5,7 @@
 
 #include "content_host/addresses.h"
 #include "content_host/catalogue.h"
+#include "model/picture_item_view_data.h"
 
 namespace mosaria {
 namespace {
@@ -16,7 +17,6 @@ using Pictures = std::span<const Catalogue::Picture* const>;
 constexpr int kForYouId = 238;
 constexpr int kNewId = 235;
 constexpr int kDailyId = 100;
-constexpr int kCollectionPrice = 150;
 constexpr std::size_t kBuiltInCount = 8;
 constexpr std::chrono::months kDailyMonthsBack{3};
 

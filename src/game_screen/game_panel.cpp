@@ -22,6 +22,7 @@
 #include "services/save/save_game_service.h"
 #include "services/settings/data_handler.h"
 #include "services/settings/settings_game_manager.h"
+#include "services/settings/shared_preferences.h"
 #include "ui_framework/menu/menu_controller.h"
 #include "ui_framework/menu/toast_popup.h"
 
@@ -101,7 +102,7 @@ void GamePanel::StartGame() {
 void GamePanel::StartTools() {
     puzzleToolBar->RefrashGameData();
     puzzleToolBar->RefreshToolBar();
-    puzzleToolBar->SetUnlimitedTipsActive(!IsJourney() && Prefs().GetInt(kCompletedPuzzlesKey) == 0);
+    puzzleToolBar->SetUnlimitedTipsActive(!IsJourney() && CompletedPuzzleCount() == 0);
     if (NewbieToolManager* tutorials = NewbieToolManager::Instance()) tutorials->OnGameStart();
 }
 

@@ -12,6 +12,7 @@
 #include "platform/io/resources.h"
 #include "support/telemetry_capture.h"
 #include "support/test_app.h"
+#include "services/settings/shared_preferences.h"
 
 namespace mosaria {
 namespace {

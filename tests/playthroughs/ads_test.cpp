@@ -8,6 +8,7 @@
 #include "puzzle_engine/board/puzzle.h"
 #include "services/progress/journey_data_manager.h"
 #include "support/telemetry_capture.h"
+#include "services/settings/shared_preferences.h"
 
 namespace mosaria {
 namespace {

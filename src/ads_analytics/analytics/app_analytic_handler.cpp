@@ -9,6 +9,7 @@
 #include "platform/core/log.h"
 #include "platform/io/preferences.h"
 #include "services/settings/data_handler.h"
+#include "services/settings/shared_preferences.h"
 
 namespace mosaria {
 namespace {
@@ -140,7 +141,7 @@ void AppAnalyticHandler::LogEventJigsawComplete(const Item& item, int totalCount
         if (!HasId(item)) return;
         const AnalyticJigsawData jigsaw = DescribeJigsaw(item, totalCount, duration);
         const std::string sortId = std::to_string(puzzleSortId);
-        const int number = Prefs().GetInt(kCompletedPuzzlesKey) + 1;
+        const int number = CompletedPuzzleCount() + 1;
         Prefs().SetInt(kCompletedPuzzlesKey, number);
 
         LogEventWithObject(Name::jigsaw_complete, JigsawCompleteData{jigsaw, number, sortId});

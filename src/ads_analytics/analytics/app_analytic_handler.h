@@ -13,9 +13,6 @@ namespace mosaria {
 class BasePictureItemViewData;
 struct NamedToken;
 
-/// The preference that counts the install's completed puzzles. LogEventJigsawComplete advances it.
-inline constexpr std::string_view kCompletedPuzzlesKey = "jigsaw_complete_num";
-
 /// The one way to the analytics, with a builder for each event that carries a record. Until the service suite is up
 /// events are dropped, but a builder still advances its counters and sends its attribution event. Builders log their
 /// failures and never throw. Durations are given in milliseconds.

@@ -15,6 +15,7 @@
 #include "platform/io/preferences.h"
 #include "platform/tween/tween.h"
 #include "services/progress/daily_task_manager.h"
+#include "services/settings/shared_preferences.h"
 #include "ui_framework/menu/menu_controller.h"
 #include "ui_framework/messaging/event_queue_manager.h"
 
@@ -24,7 +25,6 @@ namespace {
 using RewardType = GetRewardOverlayOpenData::RewardType;
 
 constexpr std::string_view kRatingDisabledKey = "HasShowFavorablePopup";
-constexpr std::string_view kRatingShowCountKey = "FavorablePopupShowCount";
 constexpr std::string_view kDayCountKey = "Favorat_complete_count";
 
 constexpr int kMostRatingPrompts = 3;
@@ -35,10 +35,6 @@ constexpr float kMenuArrivalSeconds = 0.5f;
 
 EventQueueManager& Queue() {
     return EventQueueManager::Instence();
-}
-
-int Completions() {
-    return Prefs().GetInt(kCompletedPuzzlesKey);
 }
 
 bool IsAnyPopupOpen() {
@@ -57,7 +53,7 @@ void ShowRewardGetPopup(const PuzzleReward& reward) {
 }
 
 void ShowLuckyDoublePopup() {
-    if (Completions() == 1 && GameState::CurrentGameType() == GameType::NormalGame)
+    if (CompletedPuzzleCount() == 1 && GameState::CurrentGameType() == GameType::NormalGame)
         LuckyDoubleManager::Instence().ShowLuckDoublePopup();
 }
 
@@ -74,7 +70,7 @@ void ShowFavorablePopup() {
 }
 
 void ShowPushablePopup() {
-    if (Completions() != kGiftCompletion || Device::Current().HasNotificationPermission()) return;
+    if (CompletedPuzzleCount() != kGiftCompletion || Device::Current().HasNotificationPermission()) return;
     Queue().EnqueueEvent([] {
         Device::Current().RequestNotificationPermission();
         // There is no popup of ours whose closing would continue the queue.
@@ -83,7 +79,7 @@ void ShowPushablePopup() {
 }
 
 void ShowCollectionPopup() {
-    if (Completions() == kGiftCompletion)
+    if (CompletedPuzzleCount() == kGiftCompletion)
         Queue().EnqueueEvent(
             [] { MenuController::ShowPopup<RewardCollectionPopup>(std::make_shared<MenuOverlayOpenData>()); });
 }
@@ -119,7 +115,8 @@ void PostGameChain::PlayDailyTaskSettlement(std::vector<TaskAnimationData> steps
 }
 
 void PostGameChain::OnFirstDailyTasksShow() {
-    if (Completions() == 1) Queue().EnqueueEvent([] { GameScreenHooks::Current().OnDailyTaskPopupDue.Raise(); });
+    if (CompletedPuzzleCount() == 1)
+        Queue().EnqueueEvent([] { GameScreenHooks::Current().OnDailyTaskPopupDue.Raise(); });
 }
 
 void PostGameChain::OnAllDailyTasksCompletedAfterSettlement() {

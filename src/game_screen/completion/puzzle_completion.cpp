@@ -10,7 +10,6 @@
 #include "game_screen/journey/journey_level.h"
 #include "game_screen/tools/puzzle_tool_bar.h"
 #include "model/puzzle_constants.h"
-#include "platform/io/preferences.h"
 #include "platform/ui/button.h"
 #include "platform/ui/group.h"
 #include "platform/ui/image.h"
@@ -20,6 +19,7 @@
 #include "puzzle_engine/tray/puzzle_pieces_panel.h"
 #include "services/progress/daily_task_manager.h"
 #include "services/progress/journey_data_manager.h"
+#include "services/settings/shared_preferences.h"
 
 namespace mosaria {
 namespace {
@@ -171,8 +171,7 @@ void PuzzleCompletion::OnSequenceComplete() {
 
 void PuzzleCompletion::ShowInterstitial() const {
     const bool isJourney = GamePanel::IsJourney();
-    const bool isDue =
-        isJourney ? IsJourneyPastAdFreeLevels() : Prefs().GetInt(kCompletedPuzzlesKey) > kCompletionsWithoutAds;
+    const bool isDue = isJourney ? IsJourneyPastAdFreeLevels() : CompletedPuzzleCount() > kCompletionsWithoutAds;
     if (isDue)
         AdService::instance()->ShowInterstitialAd(TimingType::jigsaw_level_complete,
                                                   /*needNewbieProtection=*/!isJourney, isJourney);

@@ -11,6 +11,7 @@
 #include "platform/io/preferences.h"
 #include "platform/ui/button.h"
 #include "services/progress/journey_data_manager.h"
+#include "services/settings/shared_preferences.h"
 #include "ui_framework/menu/menu_controller.h"
 #include "ui_framework/messaging/event_queue_manager.h"
 
@@ -80,7 +81,7 @@ Routine LibraryPanel::OfferLastProgress() {
 }
 
 void LibraryPanel::ReturnToTopAfterFirstPuzzle() {
-    if (Prefs().GetInt(kFirstReturnKey) != 0 || Prefs().GetInt(kCompletedPuzzlesKey) != 1) return;
+    if (Prefs().GetInt(kFirstReturnKey) != 0 || CompletedPuzzleCount() != 1) return;
     Prefs().SetInt(kFirstReturnKey, 1);
     libraryTreeScrollView->MoveToTop();
 }

@@ -7,6 +7,7 @@
 #include "platform/io/preferences.h"
 #include "platform/ui/button.h"
 #include "platform/ui/text.h"
+#include "services/settings/shared_preferences.h"
 #include "ui_framework/menu/toast_popup.h"
 #include "ui_framework/messaging/event_queue_manager.h"
 
@@ -14,7 +15,6 @@ namespace mosaria {
 namespace {
 
 constexpr std::string_view kProductName = "Mosaria";
-constexpr std::string_view kShowCountKey = "FavorablePopupShowCount";
 /// More showings than the game screen ever allows.
 constexpr int kNeverAgain = 999;
 constexpr int kStarsForStore = 5;
@@ -52,7 +52,7 @@ int FavorablePopup::GetCurStars() const {
 void FavorablePopup::OnOkClicked() {
     const int stars = GetCurStars();
     if (stars == 0) return ShowToast(Localize("Please select the rating"));
-    Prefs().SetInt(kShowCountKey, kNeverAgain);
+    Prefs().SetInt(kRatingShowCountKey, kNeverAgain);
     Prefs().Save();
     if (stars >= kStarsForStore) OpenStoreReviewPage();
     CloseBtnClick();

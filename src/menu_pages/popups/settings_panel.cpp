@@ -10,13 +10,13 @@
 #include "services/media/audio_service.h"
 #include "services/media/music_manager.h"
 #include "services/settings/settings_game_manager.h"
+#include "services/settings/shared_preferences.h"
 #include "ui_framework/interface_sound.h"
 #include "ui_framework/menu/menu_controller.h"
 
 namespace mosaria {
 namespace {
 
-constexpr std::string_view kMusicMuteKey = "MusicMute";
 /// Lets the row spring back before the browser covers the game.
 constexpr float kLinkDelay = 0.5f;
 

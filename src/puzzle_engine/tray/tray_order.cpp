@@ -4,8 +4,8 @@
 #include <deque>
 
 #include "platform/core/random.h"
-#include "platform/io/preferences.h"
 #include "puzzle_engine/board/puzzle.h"
+#include "services/settings/shared_preferences.h"
 
 namespace mosaria {
 namespace {
@@ -64,7 +64,7 @@ std::vector<PuzzlePiece*> SavedOrder(std::span<PuzzlePiece* const> pieces, const
 }
 
 int ChooseSortConfigId() {
-    const int completed = Prefs().GetInt("jigsaw_complete_num");
+    const int completed = CompletedPuzzleCount();
     if (completed >= 0 && completed < std::ssize(kFirstSortConfigIds)) return kFirstSortConfigIds[completed];
     return GameRandom().Range(1, kSortConfigCount + 1);
 }

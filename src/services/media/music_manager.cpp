@@ -3,13 +3,9 @@
 #include "platform/core/log.h"
 #include "platform/io/preferences.h"
 #include "platform/scene/stage.h"
+#include "services/settings/shared_preferences.h"
 
 namespace mosaria {
-namespace {
-
-constexpr std::string_view kMusicMuteKey = "MusicMute";
-
-}  // namespace
 
 void MusicManager::PlayBackgroundMusic() {
     if (!backgroundMusic) return LogWarning("MusicManager backgroundMusic is not assigned.");

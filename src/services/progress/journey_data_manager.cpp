@@ -13,6 +13,7 @@
 #include "services/content/net_data_manager.h"
 #include "services/media/texture_service.h"
 #include "services/save/save_game_service.h"
+#include "services/settings/shared_preferences.h"
 
 namespace mosaria {
 namespace {
@@ -23,7 +24,6 @@ constexpr double kRetryPause = 0.4;
 constexpr int kFinishedPercent = 100;
 constexpr int kMostAnnouncements = 3;
 
-constexpr std::string_view kCompletedPuzzlesKey = "jigsaw_complete_num";
 constexpr std::string_view kAnnouncedIdKey = "journey_popupshow_id";
 constexpr std::string_view kAnnouncementCountKey = "journey_popupshow_times";
 
@@ -92,7 +92,7 @@ void JourneyDataManager::ConnectToSaves() {
 }
 
 int JourneyDataManager::PuzzlesLeftToUnlock() {
-    return kPuzzlesToUnlock - std::clamp(Prefs().GetInt(kCompletedPuzzlesKey), 0, kPuzzlesToUnlock);
+    return kPuzzlesToUnlock - std::clamp(CompletedPuzzleCount(), 0, kPuzzlesToUnlock);
 }
 
 void JourneyDataManager::GenerateJourneyDataWithCache(JourneyLoaded onNetworkLoaded, int retryCount) {
