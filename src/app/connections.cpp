@@ -13,7 +13,7 @@
 #include "puzzle_engine/puzzle_hooks.h"
 #include "services/progress/journey_data_manager.h"
 #include "services/save/save_app_service.h"
-#include "ui_framework/menu/menu_controller.h"
+#include "ui_framework/menu/navigation.h"
 #include "ui_framework/messaging/event_queue_manager.h"
 
 namespace mosaria {
@@ -31,8 +31,7 @@ void ReportPieceDrags() {
 
 /// The toast is added to the game screen when it is first needed.
 void PlayTaskToast(const std::vector<TaskAnimationData>& steps) {
-    const auto* canvas = MenuController::GetMenuController(Settings::InternalAppSettings::GameplayMenuControllerName());
-    const auto* game = canvas ? canvas->GetNode().FindBelow<GamePanel>() : nullptr;
+    const auto* game = FindOn<GamePanel>(GameplayCanvas());
     if (!game) return;
     auto* toast = game->GetNode().FindBelow<DailyTaskGamePanelQueue>();
     if (!toast) {

@@ -23,7 +23,7 @@
 #include "services/settings/data_handler.h"
 #include "services/settings/settings_game_manager.h"
 #include "services/settings/shared_preferences.h"
-#include "ui_framework/menu/menu_controller.h"
+#include "ui_framework/menu/navigation.h"
 #include "ui_framework/menu/toast_popup.h"
 
 namespace mosaria {
@@ -213,10 +213,9 @@ void GamePanel::OnBackButtonClick() {
 }
 
 void GamePanel::OnStopGame() {
-    using Names = Settings::InternalAppSettings;
     completion_.CutShort();
     EndPuzzle();
-    MenuController::SwitchBackToCanvas(Names::GameplayMenuControllerName(), Names::MainMenuControllerName());
+    ReturnFromGameplay();
     StopPlay();
 }
 

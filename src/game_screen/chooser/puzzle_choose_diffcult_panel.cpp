@@ -23,7 +23,7 @@
 #include "services/media/texture_service.h"
 #include "services/save/save_app_service.h"
 #include "services/save/save_game_service.h"
-#include "ui_framework/menu/menu_controller.h"
+#include "ui_framework/menu/navigation.h"
 #include "ui_framework/menu/toast_popup.h"
 
 namespace mosaria {
@@ -75,7 +75,7 @@ Task<TexturePtr> Download(std::string url) {
 }
 
 void CloseRestartPopup() {
-    MenuController* popups = MenuController::GetMenuController(Names::PopupMenuControllerName());
+    MenuController* popups = PopupCanvas();
     if (!popups) return;
     for (RestartGamePopup* popup : popups->GetOverlays<RestartGamePopup>())
         popups->CloseOverlay(popup, /*animate=*/true);
@@ -95,6 +95,13 @@ void PuzzleChooseDiffcultPanel::OnCreated() {
 }
 
 // Showing a picture
+
+void PuzzleChooseDiffcultPanel::Show(PictureItemPtr picture) {
+    auto request = std::make_shared<ChooseDiffcultMenuOverlayOpenData>();
+    request->itemData = std::move(picture);
+    MenuController::SwitchFromToCanvas<PuzzleChooseDiffcultPanel>(
+        Names::SubViewControllerName(), Names::GameplayMenuControllerName(), std::move(request));
+}
 
 void PuzzleChooseDiffcultPanel::Open(OpenDataPtr openData) {
     MenuOverlay::Open(std::move(openData));

@@ -34,6 +34,8 @@ public:
     Button* savePicBtn = nullptr;
     Button* sharePicBtn = nullptr;
 
+    /// Slides the chooser in over whichever page is shown.
+    static void Show(PictureItemPtr picture);
     void Open(OpenDataPtr openData) override;
     /// Starts or continues the game, or asks first when that would replace a saved one.
     void OnClickStartGame();

@@ -5,7 +5,7 @@
 #include "platform/core/jobs.h"
 #include "platform/tween/tween.h"
 #include "platform/ui/button.h"
-#include "ui_framework/menu/menu_controller.h"
+#include "ui_framework/menu/navigation.h"
 
 namespace mosaria {
 namespace {
@@ -61,8 +61,7 @@ void GameOverView::SetMaskShow(bool isShow) {
 }
 
 void GameOverView::OnClickedMoreButton() {
-    using Names = Settings::InternalAppSettings;
-    MenuController::SwitchBackToCanvas(Names::GameplayMenuControllerName(), Names::MainMenuControllerName());
+    ReturnFromGameplay();
 }
 
 void GameOverView::ShowAd() {

@@ -16,7 +16,7 @@
 #include "platform/tween/tween.h"
 #include "services/progress/daily_task_manager.h"
 #include "services/settings/shared_preferences.h"
-#include "ui_framework/menu/menu_controller.h"
+#include "ui_framework/menu/navigation.h"
 #include "ui_framework/messaging/event_queue_manager.h"
 
 namespace mosaria {
@@ -38,7 +38,7 @@ EventQueueManager& Queue() {
 }
 
 bool IsAnyPopupOpen() {
-    const auto* popups = MenuController::GetMenuController(Settings::InternalAppSettings::PopupMenuControllerName());
+    const auto* popups = PopupCanvas();
     return popups && !popups->OverlaysStack().empty();
 }
 
@@ -74,7 +74,7 @@ void ShowPushablePopup() {
     Queue().EnqueueEvent([] {
         Device::Current().RequestNotificationPermission();
         // There is no popup of ours whose closing would continue the queue.
-        CallAfter(RunOwner(), 0, [] { Queue().ProcessNextEvent(); });
+        EventQueueManager::ProcessNextEventLater();
     });
 }
 

@@ -1,12 +1,10 @@
 #include "game_screen/completion/recommend_item.h"
 
-#include "ads_analytics/analytics/analytics_attribution.h"
-#include "ads_analytics/analytics/app_analytic_handler.h"
+#include "ads_analytics/analytics/cover_events.h"
 #include "game_screen/chooser/puzzle_choose_diffcult_panel.h"
 #include "game_screen/thumbnail.h"
 #include "platform/ui/button.h"
 #include "platform/ui/image.h"
-#include "ui_framework/menu/menu_controller.h"
 
 namespace mosaria {
 
@@ -31,22 +29,13 @@ void RecommendItem::SetItemData(const BasePictureItemViewData& itemData) {
 }
 
 void RecommendItem::LogShowEvent() const {
-    if (!mItemData_ || mEmptyIcon->IsActive()) return;
-    AppAnalyticHandler::LogEventAnalyticJigsaw(AppAnalyticEventName::image_cover_show, *mItemData_);
-    AnalyticsAttribution::TrackEvent(AttributionEventToken::image_cover_show);
+    if (mItemData_ && !mEmptyIcon->IsActive()) ReportCoverShown(*mItemData_);
 }
 
 void RecommendItem::OnPictureClicked() {
     if (!mItemData_) return;
-    AppAnalyticHandler::LogEventAnalyticJigsaw(AppAnalyticEventName::image_cover_click, *mItemData_);
-    AppAnalyticHandler::LogEventClickPicture(*mItemData_);
-    AnalyticsAttribution::TrackEvent(AttributionEventToken::image_cover_click);
-
-    using Names = Settings::InternalAppSettings;
-    auto request = std::make_shared<ChooseDiffcultMenuOverlayOpenData>();
-    request->itemData = mItemData_;
-    MenuController::SwitchFromToCanvas<PuzzleChooseDiffcultPanel>(
-        Names::SubViewControllerName(), Names::GameplayMenuControllerName(), std::move(request));
+    ReportCoverClicked(*mItemData_);
+    PuzzleChooseDiffcultPanel::Show(mItemData_);
 }
 
 }  // namespace mosaria

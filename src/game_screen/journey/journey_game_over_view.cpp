@@ -6,7 +6,7 @@
 #include "platform/ui/button.h"
 #include "platform/ui/text.h"
 #include "services/progress/journey_data_manager.h"
-#include "ui_framework/menu/menu_controller.h"
+#include "ui_framework/menu/navigation.h"
 
 namespace mosaria {
 
@@ -48,8 +48,7 @@ void JourneyGameOverView::OnClickedNextLevelButton() {
 }
 
 void JourneyGameOverView::OnClickedMoreButton() {
-    using Names = Settings::InternalAppSettings;
-    MenuController::SwitchBackToCanvas(Names::GameplayMenuControllerName(), Names::MainMenuControllerName());
+    ReturnFromGameplay();
 }
 
 }  // namespace mosaria

@@ -11,7 +11,7 @@
 #include "platform/ui/text.h"
 #include "services/content/net_data_manager.h"
 #include "services/media/texture_service.h"
-#include "ui_framework/menu/menu_controller.h"
+#include "ui_framework/menu/navigation.h"
 #include "ui_framework/menu/toast_popup.h"
 #include "ui_framework/tween/tween_base.h"
 
@@ -95,13 +95,11 @@ void LoadJourneyGamePopup::EnterLevel(const Request& request, TexturePtr picture
     LogJourneyLevel(AppAnalyticHandler::LogEventTravelLevelEnter, *request->itemData->mJourneyItemData);
     BackToMainCanvas();
 
-    using Names = Settings::InternalAppSettings;
     const OpenDataPtr game = GameFor(request->itemData, std::move(picture));
     if (request->openGameType == LoadJourneyMenuOverlayOpenData::From::EndPanel)
-        MenuController::GetMenuController(Names::GameplayMenuControllerName())->OpenOverlay<GamePanel>(game);
+        GameplayCanvas()->OpenOverlay<GamePanel>(game);
     else
-        MenuController::SwitchFromToCanvas<GamePanel>(Names::MainMenuControllerName(),
-                                                      Names::GameplayMenuControllerName(), game);
+        OpenGameplay<GamePanel>(game);
 }
 
 }  // namespace mosaria

@@ -1,7 +1,5 @@
 #include "game_screen/rewards/queued_popup.h"
 
-#include "platform/core/routine.h"
-#include "platform/tween/tween.h"
 #include "ui_framework/menu/menu_overlay.h"
 #include "ui_framework/messaging/event_queue_manager.h"
 
@@ -16,7 +14,7 @@ void CloseAndContinueQueue(MenuOverlay& popup) {
 void SkipInQueue(MenuOverlay& popup) {
     popup.CloseSelf(/*goBack=*/false, /*animate=*/false);
     popup.GetNode().SetActive(false);
-    CallAfter(RunOwner(), 0, [] { EventQueueManager::Instence().ProcessNextEvent(); });
+    EventQueueManager::ProcessNextEventLater();
 }
 
 }  // namespace mosaria

@@ -8,7 +8,7 @@
 #include "platform/ui/layout.h"
 #include "services/media/texture_service.h"
 #include "services/save/save_app_service.h"
-#include "ui_framework/menu/menu_controller.h"
+#include "ui_framework/menu/navigation.h"
 #include "ui_framework/menu/toast_popup.h"
 
 namespace mosaria {
@@ -68,8 +68,7 @@ void CollectionDetailPanel::OnBuyCollectionClicked() {
 }
 
 void CollectionDetailPanel::OnClickBack() {
-    using Names = Settings::InternalAppSettings;
-    MenuController::SwitchBackToCanvas(Names::SubViewControllerName(), Names::MainMenuControllerName());
+    ReturnFromSubView();
 }
 
 }  // namespace mosaria

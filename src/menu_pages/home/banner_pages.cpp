@@ -1,6 +1,7 @@
 #include "menu_pages/home/banner_pages.h"
 
 #include "ads_analytics/analytics/app_analytic_handler.h"
+#include "ads_analytics/analytics/cover_events.h"
 #include "localisation/localize.h"
 #include "menu_pages/home/picture_actions.h"
 #include "platform/core/clock.h"

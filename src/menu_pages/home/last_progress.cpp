@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "ads_analytics/analytics/cover_events.h"
 #include "menu_pages/home/picture_actions.h"
 #include "menu_pages/home/picture_cells.h"
 #include "platform/ui/slider.h"

@@ -12,7 +12,7 @@
 #include "platform/ui/button.h"
 #include "services/progress/journey_data_manager.h"
 #include "services/settings/shared_preferences.h"
-#include "ui_framework/menu/menu_controller.h"
+#include "ui_framework/menu/navigation.h"
 #include "ui_framework/messaging/event_queue_manager.h"
 
 namespace mosaria {
@@ -36,10 +36,7 @@ void AnnounceJourney() {
 
 /// The reward may be queued more than once before its turn comes, and is paid only the first time.
 void OfferDailyReward() {
-    if (!LibraryPanel::CanShowDailyRewardToday()) {
-        CallAfter(RunOwner(), 0, [] { EventQueueManager::Instence().ProcessNextEvent(); });
-        return;
-    }
+    if (!LibraryPanel::CanShowDailyRewardToday()) return EventQueueManager::ProcessNextEventLater();
     LibraryPanel::ShowDailyReward();
     LibraryPanel::MarkDailyRewardShown();
 }
@@ -47,8 +44,7 @@ void OfferDailyReward() {
 }  // namespace
 
 LibraryPanel* LibraryPanel::Find() {
-    auto* menu = MenuController::GetMenuController(Settings::InternalAppSettings::MainMenuControllerName());
-    return menu ? menu->GetNode().FindBelow<LibraryPanel>() : nullptr;
+    return FindOn<LibraryPanel>(MainMenuCanvas());
 }
 
 void LibraryPanel::OnCreated() {

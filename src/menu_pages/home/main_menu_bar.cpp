@@ -1,13 +1,12 @@
 #include "menu_pages/home/main_menu_bar.h"
 
-#include "ui_framework/menu/menu_controller.h"
+#include "ui_framework/menu/navigation.h"
 #include "ui_framework/menu/tab_toggles.h"
 
 namespace mosaria {
 
 MainMenuBar* MainMenuBar::Find() {
-    auto* menu = MenuController::GetMenuController(Settings::InternalAppSettings::MainMenuControllerName());
-    return menu ? menu->GetNode().FindBelow<MainMenuBar>() : nullptr;
+    return FindOn<MainMenuBar>(MainMenuCanvas());
 }
 
 void MainMenuBar::SetTabIndexValue(int index) {

@@ -7,10 +7,7 @@
 
 namespace mosaria {
 
-// What every place that shows a picture or a collection reports, and where a tap on one leads.
-
-void ReportCoverShown(const BasePictureItemViewData& item);
-void ReportCoverClicked(const BasePictureItemViewData& item);
+// Where a tap on a picture or a collection leads.
 
 /// Does nothing when none is open.
 void CloseTopPopup();

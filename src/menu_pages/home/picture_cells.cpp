@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "ads_analytics/analytics/cover_events.h"
 #include "localisation/localize.h"
 #include "menu_pages/home/picture_actions.h"
 #include "platform/ui/button.h"

@@ -9,13 +9,11 @@
 #include "platform/ui/text.h"
 #include "services/progress/journey_data_manager.h"
 #include "ui_framework/fit/manual_grid_layout_controller.h"
-#include "ui_framework/menu/menu_controller.h"
+#include "ui_framework/menu/navigation.h"
 #include "ui_framework/tween/tween_base.h"
 
 namespace mosaria {
 namespace {
-
-using Names = Settings::InternalAppSettings;
 
 constexpr double kDetailCloseSeconds = 0.1;
 
@@ -24,8 +22,7 @@ constexpr double kDetailCloseSeconds = 0.1;
 void JourneyAwardPanel::Show(std::string openSource) {
     auto data = std::make_shared<JourneyAwardPanelData>();
     data->openSource = std::move(openSource);
-    MenuController::SwitchFromToCanvas<JourneyAwardPanel>(Names::MainMenuControllerName(),
-                                                          Names::SubViewControllerName(), data);
+    OpenSubView<JourneyAwardPanel>(data);
 }
 
 void JourneyAwardPanel::OnCreated() {
@@ -93,7 +90,7 @@ void JourneyAwardPanel::OnShareClick() {
 }
 
 void JourneyAwardPanel::OnCloseBtnClick() {
-    MenuController::SwitchBackToCanvas(Names::SubViewControllerName(), Names::MainMenuControllerName());
+    ReturnFromSubView();
 }
 
 }  // namespace mosaria

@@ -17,7 +17,7 @@
 #include "services/progress/journey_data_manager.h"
 #include "services/progress/journey_levels.h"
 #include "services/progress/journey_texture_loader.h"
-#include "ui_framework/menu/menu_controller.h"
+#include "ui_framework/menu/navigation.h"
 #include "ui_framework/utilities/color_utils.h"
 #include "ui_framework/utilities/time_format_utils.h"
 
@@ -48,8 +48,7 @@ void Preload(const JourneyAwardData& award) {
 
 /// A level of the old map, once entered, would count as progress on the new one.
 void GiveUpLoadingLevel() {
-    const auto* popups = MenuController::GetMenuController(Settings::InternalAppSettings::PopupMenuControllerName());
-    auto* loader = popups ? popups->GetNode().FindBelow<LoadJourneyGamePopup>() : nullptr;
+    auto* loader = FindOn<LoadJourneyGamePopup>(PopupCanvas());
     if (loader && loader->IsOpened()) loader->BackToMainCanvas();
 }
 

@@ -7,7 +7,7 @@
 #include "platform/ui/text.h"
 #include "services/media/texture_service.h"
 #include "services/progress/journey_data_manager.h"
-#include "ui_framework/menu/menu_controller.h"
+#include "ui_framework/menu/navigation.h"
 #include "ui_framework/menu/tab_toggles.h"
 #include "ui_framework/messaging/event_queue_manager.h"
 #include "ui_framework/utilities/time_format_utils.h"
@@ -18,8 +18,7 @@ namespace {
 constexpr float kFadeSeconds = 0.25f;
 
 TabToggleComponent* FindJourneyToggle() {
-    const MenuController* menu =
-        MenuController::GetMenuController(Settings::InternalAppSettings::MainMenuControllerName());
+    const MenuController* menu = MainMenuCanvas();
     if (!menu) return nullptr;
     for (TabToggleComponent* toggle : menu->GetNode().FindAllBelow<TabToggleComponent>())
         if (toggle->GetNode().Name() == "JourneyToggle") return toggle;

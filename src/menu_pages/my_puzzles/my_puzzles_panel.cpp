@@ -6,7 +6,7 @@
 #include "menu_pages/my_puzzles/my_puzzles_scroll_view.h"
 #include "menu_pages/popups/settings_panel.h"
 #include "platform/ui/button.h"
-#include "ui_framework/menu/menu_controller.h"
+#include "ui_framework/menu/navigation.h"
 
 namespace mosaria {
 
@@ -29,8 +29,7 @@ void MyPuzzlesPanel::Open(OpenDataPtr openData) {
 }
 
 void MyPuzzlesPanel::OnClickedSettingsButton() {
-    using Names = Settings::InternalAppSettings;
-    MenuController::SwitchFromToCanvas<SettingsPanel>(Names::MainMenuControllerName(), Names::SubViewControllerName());
+    OpenSubView<SettingsPanel>();
 }
 
 void MyPuzzlesPanel::OnAwardPanelBtnClick() {

@@ -12,7 +12,7 @@
 #include "services/settings/settings_game_manager.h"
 #include "services/settings/shared_preferences.h"
 #include "ui_framework/interface_sound.h"
-#include "ui_framework/menu/menu_controller.h"
+#include "ui_framework/menu/navigation.h"
 
 namespace mosaria {
 namespace {
@@ -97,8 +97,7 @@ void SettingsPanel::OpenLink(std::string address) {
 }
 
 void SettingsPanel::OnClickBack() {
-    using Names = Settings::InternalAppSettings;
-    MenuController::SwitchBackToCanvas(Names::SubViewControllerName(), Names::MainMenuControllerName());
+    ReturnFromSubView();
 }
 
 void SettingsPanel::OnPointerUp(const Pointer&) {

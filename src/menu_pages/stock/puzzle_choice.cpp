@@ -8,6 +8,7 @@
 #include "menu_pages/stock/puzzle_overlay.h"
 #include "platform/core/random.h"
 #include "services/save/save_game_service.h"
+#include "ui_framework/menu/navigation.h"
 
 namespace mosaria {
 namespace {
@@ -40,8 +41,7 @@ void PuzzleChoice::Play(bool tryLoad) const {
     using Names = Settings::InternalAppSettings;
     auto* gameplay = MenuController::GetMenuController<GameplayMenuController>(Names::GameplayMenuControllerName());
     if (!gameplay) return;
-    MenuController::SwitchFromToCanvas<PuzzleOverlay>(Names::MainMenuControllerName(),
-                                                      Names::GameplayMenuControllerName());
+    OpenGameplay<PuzzleOverlay>();
     gameplay->StartPuzzle(Package(), tryLoad);
 }
 

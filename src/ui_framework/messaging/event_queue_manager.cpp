@@ -1,7 +1,9 @@
 #include "ui_framework/messaging/event_queue_manager.h"
 
 #include "platform/core/log.h"
+#include "platform/core/routine.h"
 #include "platform/core/run_state.h"
+#include "platform/tween/tween.h"
 
 namespace mosaria {
 
@@ -24,6 +26,10 @@ void EventQueueManager::ProcessNextEvent() {
     LogInfo("开始执行事件，剩余队列长度: {}", eventQueue_.size() - 1);
     if (const auto error = RunFirst()) Log(LogLevel::Error, *error);
     isProcessing_ = false;
+}
+
+void EventQueueManager::ProcessNextEventLater() {
+    CallAfter(RunOwner(), 0, [] { Instence().ProcessNextEvent(); });
 }
 
 void EventQueueManager::ProcessAllEvents() {

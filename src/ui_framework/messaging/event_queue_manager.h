@@ -19,6 +19,8 @@ public:
     void EnqueueEvent(Action action);
     /// Ignored while an action is running, so an action cannot start its successor.
     void ProcessNextEvent();
+    /// For an action that shows nothing: continues the shared queue once that action has returned.
+    static void ProcessNextEventLater();
     /// Also the actions that are queued meanwhile.
     void ProcessAllEvents();
     void ClearQueue();
