@@ -44,9 +44,9 @@ CategoriesRepository BuiltInPuzzles(const std::vector<PuzzleSettingsPtr>& preset
         const std::string& code = pictures[i].Code;
         CategoryObject& category = repository.categories[i * repository.categories.size() / pictures.size()];
         category.puzzles.push_back({.id = code,
-                                    .texturePath = "PrePic/" + code + "_big",
+                                    .texturePath = CategoryPictureLocalData::PlayPicturePath(code),
                                     .options = presets,
-                                    .thumbnailPath = "PrePic/" + code});
+                                    .thumbnailPath = CategoryPictureLocalData::ThumbnailPath(code)});
     }
     return repository;
 }

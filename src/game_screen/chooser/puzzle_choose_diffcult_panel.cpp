@@ -7,20 +7,17 @@
 #include "game_screen/game_panel.h"
 #include "game_screen/rewards/restart_game_popup.h"
 #include "game_screen/rewards/save_share_utils.h"
-#include "game_screen/thumbnail.h"
 #include "game_screen/tutorials/newbee_manager.h"
 #include "localisation/localize.h"
 #include "model/puzzle_constants.h"
 #include "platform/core/log.h"
 #include "platform/io/preferences.h"
-#include "platform/io/resources.h"
 #include "platform/tween/tween.h"
 #include "platform/ui/image.h"
 #include "platform/ui/slider.h"
 #include "platform/ui/text.h"
 #include "services/content/category_picture_local_data.h"
-#include "services/content/net_data_manager.h"
-#include "services/media/texture_service.h"
+#include "services/media/picture_requests.h"
 #include "services/save/save_app_service.h"
 #include "services/save/save_game_service.h"
 #include "ui_framework/menu/navigation.h"
@@ -36,7 +33,6 @@ constexpr int kDefaultIndex = 1;
 /// Lets the restart popup close first.
 constexpr float kRestartDelay = 0.5f;
 constexpr float kLoadingBarSeconds = 5;
-constexpr TextureOptions kFullPicture{.mipmaps = true};
 
 int LastPlayedIndex() {
     const int index = Prefs().GetInt(kLastPlayedDifficultyIndexKey, kDefaultIndex);
@@ -50,28 +46,11 @@ struct EarlierGame {
 
 /// None unless the picture has a saved game of a count that is on offer.
 std::optional<EarlierGame> FindEarlierGame(const std::string& pictureId) {
-    const auto played = SaveAppService::GetPlayedGameByID(pictureId);
-    if (!played || !SaveGameService::LoadSavedGameData(played->PuzzleId)) return std::nullopt;
+    const auto played = SaveGameService::FindPlayedGame(pictureId);
+    if (!played) return std::nullopt;
     const std::optional<int> index = IndexOfPieceCount(played->TotalCount);
     if (!index) return std::nullopt;
     return EarlierGame{*index, played->IsFinished()};
-}
-
-// Both decode on a worker, so that the screen slides in smoothly, and give null when there is no picture.
-
-Task<TexturePtr> LoadBuiltIn(std::string pictureId) {
-    Result<std::string> bytes = ReadResource("PrePic/" + pictureId + "_big");
-    if (!bytes) co_return nullptr;
-    auto decoding = DecodeTexture(*std::move(bytes), kFullPicture);
-    co_return co_await decoding;
-}
-
-Task<TexturePtr> Download(std::string url) {
-    auto download = NetDataManager::Instance().DownLoadPicture(std::move(url), TextureService::kFullSize);
-    DownloadResult result = co_await download;
-    if (!result.ok) co_return nullptr;
-    auto preparing = PrepareTexture(std::move(result.picture), kFullPicture);
-    co_return co_await preparing;
 }
 
 void CloseRestartPopup() {
@@ -117,7 +96,7 @@ void PuzzleChooseDiffcultPanel::Open(OpenDataPtr openData) {
     imgPuzzlePicture->SetTexture(nullptr);
     ShowSaveShareButtons(false);
     if (const PictureItemPtr& picture = currentOpenData_->Picture()) {
-        RequestThumbnail(*picture, visit_, [this](TexturePtr thumbnail) {
+        RequestThumbnail(picture->PictureID(), picture->PictureURL(), visit_, [this](TexturePtr thumbnail) {
             if (!cacheTexture_) imgPuzzlePicture->SetTexture(std::move(thumbnail));
         });
         download_ = Spawn(visit_, LoadFullPicture());
@@ -160,8 +139,9 @@ void PuzzleChooseDiffcultPanel::LogPageShow() const {
 
 Routine PuzzleChooseDiffcultPanel::LoadFullPicture() {
     const std::string id = currentOpenData_->PictureID();
-    auto loading = CategoryPictureLocalData::Instance().HasPreSetPic(id) ? LoadBuiltIn(id)
-                                                                         : Download(currentOpenData_->PictureURL());
+    auto loading = CategoryPictureLocalData::Instance().HasPreSetPic(id)
+                       ? LoadBuiltInPlayPicture(id)
+                       : DownloadPlayPicture(currentOpenData_->PictureURL());
     if (TexturePtr texture = co_await loading)
         OnFullPicture(std::move(texture));
     else

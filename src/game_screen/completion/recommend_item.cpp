@@ -2,9 +2,9 @@
 
 #include "ads_analytics/analytics/cover_events.h"
 #include "game_screen/chooser/puzzle_choose_diffcult_panel.h"
-#include "game_screen/thumbnail.h"
 #include "platform/ui/button.h"
 #include "platform/ui/image.h"
+#include "services/media/picture_requests.h"
 
 namespace mosaria {
 
@@ -22,7 +22,7 @@ void RecommendItem::SetItemData(const BasePictureItemViewData& itemData) {
     GetNode().SetActive(true);
     mItemData_ = itemData.Copy();
     mItemData_->IsRecommend = true;
-    RequestThumbnail(*mItemData_, loading_, [this](TexturePtr texture) {
+    RequestThumbnail(itemData.PictureID(), itemData.PictureURL(), loading_, [this](TexturePtr texture) {
         mEmptyIcon->SetActive(false);
         mPicture->SetTexture(std::move(texture));
     });

@@ -4,7 +4,7 @@
 #include "platform/ui/button.h"
 #include "platform/ui/image.h"
 #include "platform/ui/text.h"
-#include "services/media/texture_service.h"
+#include "services/media/picture_requests.h"
 
 namespace mosaria {
 
@@ -38,8 +38,7 @@ void JourneyAwardPrefab::ShowFrame(TexturePtr frame) {
 }
 
 void JourneyAwardPrefab::Request(const std::string& url, std::function<void(TexturePtr)> show) {
-    if (TextureService* textures = TextureService::Instance(); textures && !url.empty())
-        textures->RequestTexture(url, TextureService::kFullSize, /*isDontDestroy=*/false, showing_, std::move(show));
+    if (!url.empty()) RequestPicture(url, showing_, std::move(show));
 }
 
 }  // namespace mosaria

@@ -9,8 +9,7 @@
 #include "platform/core/log.h"
 #include "platform/ui/slider.h"
 #include "platform/ui/text.h"
-#include "services/content/net_data_manager.h"
-#include "services/media/texture_service.h"
+#include "services/media/picture_requests.h"
 #include "ui_framework/menu/navigation.h"
 #include "ui_framework/menu/toast_popup.h"
 #include "ui_framework/tween/tween_base.h"
@@ -76,14 +75,12 @@ void LoadJourneyGamePopup::BackToMainCanvas() {
 
 Routine LoadJourneyGamePopup::Load(Request request) {
     const double earliestStart = RunSeconds() + kShortestWait;
-    auto download = NetDataManager::Instance().DownLoadPicture(request->PictureURL(), TextureService::kFullSize);
-    DownloadResult result = co_await download;
-    if (!result.ok) {
+    auto download = DownloadPlayPicture(request->PictureURL());
+    const TexturePtr picture = co_await download;
+    if (!picture) {
         ShowToast(Localize("No network, please check!"));
         co_return;
     }
-    auto preparing = PrepareTexture(std::move(result.picture), {.mipmaps = true});
-    const TexturePtr picture = co_await preparing;
     co_await Seconds(earliestStart - RunSeconds());
     EnterLevel(request, picture);
 }

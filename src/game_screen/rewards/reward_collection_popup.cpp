@@ -9,7 +9,7 @@
 #include "platform/ui/image.h"
 #include "platform/ui/text.h"
 #include "services/media/collections_list_manager.h"
-#include "services/media/texture_service.h"
+#include "services/media/picture_requests.h"
 #include "services/save/save_app_service.h"
 
 namespace mosaria {
@@ -75,9 +75,8 @@ void RewardCollectionPopup::Show(const HomeCategoryItemViewData& collection) {
     offer->SetActive(true);
     tital->SetText(Localize("Beginner Pack:") + ' ' + collection.GetName());
     collectionCover->SetTexture(nullptr);
-    if (TextureService* textures = TextureService::Instance())
-        textures->RequestTexture(collection.PictureURL(), TextureService::kFullSize, /*isDontDestroy=*/false, showing_,
-                                 [this](TexturePtr cover) { collectionCover->SetTexture(std::move(cover)); });
+    RequestPicture(collection.PictureURL(), showing_,
+                   [this](TexturePtr cover) { collectionCover->SetTexture(std::move(cover)); });
 }
 
 void RewardCollectionPopup::OnGetButtonClicked() {

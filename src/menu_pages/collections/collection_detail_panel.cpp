@@ -6,7 +6,7 @@
 #include "platform/ui/button.h"
 #include "platform/ui/image.h"
 #include "platform/ui/layout.h"
-#include "services/media/texture_service.h"
+#include "services/media/picture_requests.h"
 #include "services/save/save_app_service.h"
 #include "ui_framework/menu/navigation.h"
 #include "ui_framework/menu/toast_popup.h"
@@ -48,15 +48,11 @@ void CollectionDetailPanel::UpdateView() {
 
 void CollectionDetailPanel::RequestCover() {
     coverRequest_.Reset();
-    TextureService* textures = TextureService::Instance();
-    if (!textures) return;
-    const auto show = [this](TexturePtr cover) {
-        if (!cover) return;
+    RequestPicture(collection_->GetPictureURL(), coverRequest_, [this](TexturePtr cover) {
         const Vec2 size = cover->Size();
         mListBG->GetNode().Get<FitAspect>()->SetRatio(size.x / size.y);
         mListBG->SetTexture(std::move(cover));
-    };
-    textures->RequestTexture(collection_->GetPictureURL(), TextureService::kFullSize, false, coverRequest_, show);
+    });
 }
 
 void CollectionDetailPanel::OnBuyCollectionClicked() {

@@ -8,7 +8,7 @@
 #include "platform/ui/button.h"
 #include "platform/ui/image.h"
 #include "platform/ui/text.h"
-#include "services/content/net_data_manager.h"
+#include "services/media/picture_requests.h"
 #include "services/media/texture_service.h"
 
 namespace mosaria {
@@ -59,11 +59,9 @@ void LibraryPageDailyItemView::ShowDate() {
 }
 
 Routine LibraryPageDailyItemView::SetPicture(BannerItemPtr item) {
-    auto download = NetDataManager::Instance().DownLoadPicture(item->PictureURL(), TextureService::kThumbnailSize);
-    DownloadResult result = co_await download;
-    if (!result.ok) co_return;
-    auto preparing = PrepareTexture(std::move(result.picture));
-    TexturePtr picture = co_await preparing;
+    auto download = DownloadTexture(item->PictureURL(), TextureService::kThumbnailSize);
+    TexturePtr picture = co_await download;
+    if (!picture) co_return;
     SetItemSelected(true);
     loader_.Show(*mImageSelect, std::move(picture), !mImageSelect->GetTexture());
     ReportCoverShown(*item);

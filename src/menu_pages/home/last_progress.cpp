@@ -7,8 +7,6 @@
 #include "menu_pages/home/picture_cells.h"
 #include "platform/ui/slider.h"
 #include "platform/ui/text.h"
-#include "services/content/category_picture_local_data.h"
-#include "services/media/texture_service.h"
 #include "services/save/save_app_service.h"
 
 namespace mosaria {
@@ -32,10 +30,7 @@ void LastProgress::TryShow() {
     if (unfinished.empty()) return;
     data_ = unfinished.back();
     SetProgress(ProgressOf(*data_));
-    if (CategoryPictureLocalData::Instance().HasPreSetPic(data_->PuzzleId))
-        ShowWith(TextureService::GetTextureByPicId(data_->PuzzleId));
-    else
-        loader_.RequestThumbnail(data_->PictureURL, std::bind_front(&LastProgress::ShowWith, this));
+    loader_.RequestThumbnail(data_->PuzzleId, data_->PictureURL, std::bind_front(&LastProgress::ShowWith, this));
 }
 
 void LastProgress::SetProgress(float progress) {

@@ -9,7 +9,6 @@
 #include "platform/ui/image.h"
 #include "platform/ui/text.h"
 #include "services/content/category_picture_local_data.h"
-#include "services/media/texture_service.h"
 #include "services/save/save_app_service.h"
 #include "services/save/save_game_service.h"
 #include "ui_framework/menu/toast_popup.h"
@@ -52,10 +51,9 @@ void BasePictureItemViewComponent::EmptyIconHide() {
 }
 
 void BasePictureItemViewComponent::ShowProgress() {
-    const auto played = SaveAppService::GetPlayedGameByID(mItemData_->PictureID());
-    const bool hasGame = played && SaveGameService::LoadSavedGameData(played->PuzzleId);
-    mObjProgressGroup->SetActive(hasGame);
-    if (!hasGame) return;
+    const auto played = SaveGameService::FindPlayedGame(mItemData_->PictureID());
+    mObjProgressGroup->SetActive(played.has_value());
+    if (!played) return;
     mObjCompleteIcon->SetActive(played->IsFinished());
     mProgress->GetNode().SetActive(!played->IsFinished());
     mProgress->SetText(ProgressLabel(ProgressOf(*played)));
@@ -68,15 +66,13 @@ void BasePictureItemViewComponent::SetPicture(bool fadeIn) {
     if (mEmptyIcon) mEmptyIcon->SetActive(true);
 
     const std::string id = mItemData_->PictureID();
-    if (CategoryPictureLocalData::Instance().HasPreSetPic(id))
-        ShowPicture(TextureService::GetTextureByPicId(id), false);
-    else
-        loader_.RequestThumbnail(mItemData_->PictureURL(),
-                                 [this, fadeIn](TexturePtr texture) { ShowPicture(std::move(texture), fadeIn); });
+    const bool fades = fadeIn && !CategoryPictureLocalData::Instance().HasPreSetPic(id);
+    loader_.RequestThumbnail(id, mItemData_->PictureURL(),
+                             [this, fades](TexturePtr texture) { ShowPicture(std::move(texture), fades); });
 }
 
 void BasePictureItemViewComponent::ShowPicture(TexturePtr texture, bool fadeIn) {
-    if (texture) EmptyIconHide();
+    EmptyIconHide();
     loader_.Show(*mPicture, std::move(texture), fadeIn);
     ReportCoverShown(*mItemData_);
 }

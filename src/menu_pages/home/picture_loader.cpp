@@ -1,7 +1,6 @@
 #include "menu_pages/home/picture_loader.h"
 
 #include "platform/ui/image.h"
-#include "services/media/texture_service.h"
 
 namespace mosaria {
 namespace {
@@ -10,21 +9,14 @@ constexpr float kFadeSeconds = 0.5f;
 
 }  // namespace
 
-void PictureLoader::RequestThumbnail(const std::string& url, Arrived onArrived) {
-    Request(url, TextureService::kThumbnailSize, false, std::move(onArrived));
-}
-
-void PictureLoader::RequestCover(const std::string& url, Arrived onArrived) {
-    Request(url, TextureService::kFullSize, true, std::move(onArrived));
-}
-
-void PictureLoader::Request(const std::string& url, int size, bool keepForGood, Arrived onArrived) {
+void PictureLoader::RequestThumbnail(std::string_view pictureId, std::string url, PictureArrived onArrived) {
     request_.Reset();
-    TextureService* textures = TextureService::Instance();
-    if (!textures) return;
-    textures->RequestTexture(url, size, keepForGood, request_, [onArrived = std::move(onArrived)](TexturePtr texture) {
-        if (texture) onArrived(std::move(texture));
-    });
+    mosaria::RequestThumbnail(pictureId, std::move(url), request_, std::move(onArrived));
+}
+
+void PictureLoader::RequestCover(std::string url, PictureArrived onArrived) {
+    request_.Reset();
+    mosaria::RequestCover(std::move(url), request_, std::move(onArrived));
 }
 
 void PictureLoader::Show(RawImage& image, TexturePtr texture, bool fadeIn) {

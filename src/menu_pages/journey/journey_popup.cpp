@@ -5,7 +5,7 @@
 #include "platform/ui/group.h"
 #include "platform/ui/image.h"
 #include "platform/ui/text.h"
-#include "services/media/texture_service.h"
+#include "services/media/picture_requests.h"
 #include "services/progress/journey_data_manager.h"
 #include "ui_framework/menu/navigation.h"
 #include "ui_framework/menu/tab_toggles.h"
@@ -42,10 +42,8 @@ void JourneyPopup::Open(OpenDataPtr openData) {
         return;
     }
     journeyPopupData_ = *announced;
-    TextureService::Instance()->RequestTexture(announced->headPicUrl, TextureService::kFullSize,
-                                               /*isDontDestroy=*/false, *this, [this](TexturePtr picture) {
-                                                   if (picture) imgHead->SetTexture(std::move(picture));
-                                               });
+    RequestPicture(announced->headPicUrl, *this,
+                   [this](TexturePtr picture) { imgHead->SetTexture(std::move(picture)); });
     AppAnalyticHandler::LogEventTravelPopupShow(std::to_string(announced->journeyId), announced->journeyName);
     txtTitle->SetText(announced->journeyName);
     txtDisc->SetText(announced->journeyDisc);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -17,6 +18,10 @@ public:
     const std::vector<CategoryPictureItemData>& GetPreset8() const { return categoryPictureItemDatas_; }
     /// Such a picture comes from TextureService::GetTextureByPicId instead of a download.
     bool HasPreSetPic(std::string_view code) const;
+
+    /// The resources of a built-in picture.
+    static std::string ThumbnailPath(std::string_view code) { return std::string("PrePic/").append(code); }
+    static std::string PlayPicturePath(std::string_view code) { return ThumbnailPath(code) + "_big"; }
 
 private:
     std::vector<CategoryPictureItemData> categoryPictureItemDatas_;

@@ -2,6 +2,7 @@
 
 #include "platform/core/log.h"
 #include "platform/scene/stage.h"
+#include "services/content/category_picture_local_data.h"
 #include "services/content/net_data_manager.h"
 
 namespace mosaria {
@@ -55,7 +56,7 @@ Task<TexturePtr> TextureService::GetTexture(std::string url, int size, bool isDo
 }
 
 TexturePtr TextureService::GetTextureByPicId(std::string_view picId) {
-    return LoadTexture(std::string("PrePic/").append(picId));
+    return LoadTexture(CategoryPictureLocalData::ThumbnailPath(picId));
 }
 
 void TextureService::OnCreated() {

@@ -121,6 +121,11 @@ std::optional<SavedGameData> SaveGameService::LoadSavedGameData(std::string_view
     return game;
 }
 
+std::optional<PlayedPuzzleData> SaveGameService::FindPlayedGame(std::string_view pictureId) {
+    auto played = SaveAppService::GetPlayedGameByID(pictureId);
+    return played && LoadSavedGameData(played->PuzzleId) ? played : std::nullopt;
+}
+
 bool SaveGameService::HaveSaveFile(std::string_view id) {
     return FileExists(SaveFile(id));
 }

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "model/puzzle_snapshot.h"
+#include "model/saved_app_data.h"
 
 namespace mosaria {
 
@@ -28,6 +29,8 @@ public:
     static void SaveGame(PuzzleSnapshot puzzle, int puzzleProgress);
     /// None also when the file cannot be read.
     static std::optional<SavedGameData> LoadSavedGameData(std::string_view id);
+    /// The app record's entry for the picture, provided that its saved game can be loaded.
+    static std::optional<PlayedPuzzleData> FindPlayedGame(std::string_view pictureId);
     static bool HaveSaveFile(std::string_view id);
     /// Also removes the picture's entry from the app record, as SaveAppService::DeletePlayedGameData does.
     static void DeleteSavedGameData(std::string_view puzzleId, std::string_view settingsId);

@@ -25,8 +25,8 @@ int DataHandler::GetPuzzleSettingsIndex(std::string_view settingsId) const {
 }
 
 int DataHandler::GetPuzzleProgress(std::string_view pictureID) const {
-    const auto played = SaveAppService::GetPlayedGameByID(pictureID);
-    if (!played || played->TotalCount <= 0 || !SaveGameService::LoadSavedGameData(played->PuzzleId)) return 0;
+    const auto played = SaveGameService::FindPlayedGame(pictureID);
+    if (!played || played->TotalCount <= 0) return 0;
     return static_cast<int>(Clamp01(static_cast<float>(played->PlacedCount) / static_cast<float>(played->TotalCount)) *
                             100);
 }
