@@ -9,6 +9,7 @@
 #include "services/content/net_data_manager.h"
 #include "services/media/category_picture_cache.h"
 #include "services/media/collections_list_manager.h"
+#include "services/media/feed_page.h"
 #include "services/progress/journey_data_manager.h"
 
 namespace mosaria {
@@ -18,7 +19,6 @@ constexpr float kRequestDelay = 1;
 constexpr float kBarFadeSeconds = 0.5f;
 /// Counted from the splash's creation.
 constexpr double kLongestWait = 5;
-constexpr int kPageSize = 60;
 
 struct FillStep {
     float value;
@@ -72,21 +72,15 @@ Routine SplashPanel::FillBar() {
 }
 
 Routine SplashPanel::LoadFirstPage(int categoryId, std::string categoryName, bool* isLoaded) {
-    auto answer = co_await NetDataManager::Instance().GetCategoryPictureList(categoryId, 1, kPageSize);
+    auto answer = co_await NetDataManager::Instance().GetCategoryPictureList(categoryId, 1, kFeedPageSize);
     if (!answer.ok) {
         LogError("Failed to get category picture list for category {}: {}", categoryId, answer.message);
         co_return;
     }
     if (!answer.data || !answer.data->Rows) co_return;
 
-    std::vector<PictureItemPtr> items;
-    for (CategoryPictureItemData& row : *answer.data->Rows) {
-        row.CategoryId = categoryId;
-        row.Name = categoryName;
-        row.OnlineTime = row.OnlineTime.substr(0, row.OnlineTime.find(' '));
-        items.push_back(MakePictureItem(std::move(row)));
-    }
-    CategoryPictureCache::Instance().Set(categoryId, std::move(items), 1, kPageSize,
+    auto items = FeedItems(*std::move(answer.data->Rows), categoryId, categoryName);
+    CategoryPictureCache::Instance().Set(categoryId, std::move(items), 1, kFeedPageSize,
                                          static_cast<int>(answer.data->Total), false);
     *isLoaded = true;
 }

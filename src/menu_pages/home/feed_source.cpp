@@ -7,11 +7,11 @@
 #include "services/content/net_data_manager.h"
 #include "services/media/category_picture_cache.h"
 #include "services/media/collections_list_manager.h"
+#include "services/media/feed_page.h"
 
 namespace mosaria {
 namespace {
 
-constexpr int kPageSize = 60;
 constexpr int kOpeningRetries = 3;
 constexpr float kRetrySeconds = 1;
 
@@ -25,21 +25,10 @@ bool HasCollections() {
 
 }  // namespace
 
-std::vector<PictureItemPtr> FeedSource::ItemsOf(std::vector<CategoryPictureItemData> rows, const Category& category) {
-    std::vector<PictureItemPtr> items;
-    for (CategoryPictureItemData& row : rows) {
-        row.CategoryId = category.id;
-        row.Name = category.name;
-        row.OnlineTime = row.OnlineTime.substr(0, row.OnlineTime.find(' '));
-        items.push_back(MakePictureItem(std::move(row)));
-    }
-    return items;
-}
-
 void FeedSource::Start() {
     Select({OpeningCategoryId(), AppDomain::IsFirstDay() ? "For You" : "New"});
     if (AppDomain::IsFirstDay()) {
-        pictures_ = ItemsOf(CategoryPictureLocalData::Instance().GetPreset8(), category_);
+        pictures_ = FeedItems(CategoryPictureLocalData::Instance().GetPreset8(), category_.id, category_.name);
         OnChanged.Raise(Change::Update);
     }
     LoadFirstPage(kOpeningRetries, false);
@@ -98,7 +87,7 @@ void FeedSource::LoadFirstPage(int retryCount, bool isRefresh) {
 
 Routine FeedSource::FetchFirstPage(Category category, int retryCount, Change change) {
     isNetworkRequestInProgress_ = true;
-    auto request = NetDataManager::Instance().GetCategoryPictureList(category.id, 1, kPageSize);
+    auto request = NetDataManager::Instance().GetCategoryPictureList(category.id, 1, kFeedPageSize);
     const auto answer = co_await request;
     isNetworkRequestInProgress_ = false;
     OnAnswered.Raise();
@@ -125,8 +114,8 @@ void FeedSource::TakeFirstPage(const CategoryPictureItemListResponse& answer, Ch
     if (answer.Rows && !answer.Rows->empty()) {
         // A page that is on its way would follow the list that is being replaced.
         StopPageLoading();
-        pictures_ = ItemsOf(*answer.Rows, category_);
-        Cache().Set(category_.id, pictures_, 1, kPageSize, static_cast<int>(answer.Total), true);
+        pictures_ = FeedItems(*answer.Rows, category_.id, category_.name);
+        Cache().Set(category_.id, pictures_, 1, kFeedPageSize, static_cast<int>(answer.Total), true);
     }
     OnChanged.Raise(change);
 }
@@ -144,8 +133,8 @@ void FeedSource::LoadNextPage() {
 Routine FeedSource::FetchNextPage() {
     isPageLoading_ = true;
     OnChanged.Raise(Change::Update);
-    const int page = Cache().GetCurPage(category_.id, kPageSize) + 1;
-    auto request = NetDataManager::Instance().GetCategoryPictureList(category_.id, page, kPageSize);
+    const int page = Cache().GetCurPage(category_.id, kFeedPageSize) + 1;
+    auto request = NetDataManager::Instance().GetCategoryPictureList(category_.id, page, kFeedPageSize);
     const auto answer = co_await request;
     isPageLoading_ = false;
 
@@ -154,7 +143,8 @@ Routine FeedSource::FetchNextPage() {
     isNextPageAllowed_ = hasRows;
     if (hasRows) {
         const int total = static_cast<int>(answer.data->Total);
-        Cache().Set(category_.id, ItemsOf(*answer.data->Rows, category_), page, kPageSize, total, false);
+        Cache().Set(category_.id, FeedItems(*answer.data->Rows, category_.id, category_.name), page, kFeedPageSize,
+                    total, false);
         // From the cache, so that a first page takes the place of the built-in pictures instead of repeating them.
         pictures_ = *Cache().TryGet(category_.id);
     }

@@ -48,8 +48,6 @@ private:
         std::string name;
     };
 
-    static std::vector<PictureItemPtr> ItemsOf(std::vector<CategoryPictureItemData> rows, const Category& category);
-
     void Select(Category category);
     void StopPageLoading();
     bool ShowCached();

@@ -6,8 +6,8 @@
 #include "platform/core/clock.h"
 #include "platform/core/log.h"
 #include "platform/core/run_state.h"
-#include "platform/io/json.h"
 #include "services/content/net_data_manager.h"
+#include "services/media/answer_cache.h"
 
 namespace mosaria {
 namespace {
@@ -25,16 +25,8 @@ struct FetchedBanners {
     std::optional<HomeBannerData> data;
 };
 
-std::filesystem::path CacheFile() {
-    return DataFolder() / "banner_cache.json";
-}
-
-void SaveBannerDataToDisk(const HomeBannerDataResponse& answer) {
-    if (const Status status = WriteJsonFile(CacheFile(), answer, JsonForm::Stored))
-        LogInfo("[LibraryPageView] Banner数据已保存到本地缓存: {}", CacheFile().string());
-    else
-        LogError("[LibraryPageView] 保存Banner缓存失败: {}", status.Error().message);
-}
+constexpr AnswerCache<HomeBannerDataResponse> kCache{
+    .fileName = "banner_cache.json", .user = "LibraryPageView", .subject = "Banner"};
 
 std::vector<BannerItemPtr> CycleOf(const HomeBannerData& data) {
     std::vector cycle{
@@ -77,11 +69,7 @@ void LibraryPageView::RefreshDataIfNeeded() {
 }
 
 void LibraryPageView::LoadBannerDataFromDisk() {
-    if (!FileExists(CacheFile())) return LogInfo("[LibraryPageView] 本地Banner缓存文件不存在");
-    const auto stored = ReadJsonFile<HomeBannerDataResponse>(CacheFile(), JsonForm::Stored);
-    if (!stored) return LogError("[LibraryPageView] 加载Banner缓存失败: {}", stored.Error().message);
-    LogInfo("[LibraryPageView] 从本地缓存加载Banner数据成功");
-    if (stored->Data) ProcessBannerData(*stored->Data);
+    if (const auto stored = kCache.Load(); stored && stored->Data) ProcessBannerData(*stored->Data);
 }
 
 Routine LibraryPageView::GetHomeBannerData(std::string date) {
@@ -91,7 +79,7 @@ Routine LibraryPageView::GetHomeBannerData(std::string date) {
         if (answer.ok) {
             if (!answer.data->Data) co_return;
             PerRun<FetchedBanners>().data = answer.data->Data;
-            SaveBannerDataToDisk(*answer.data);
+            kCache.Save(*answer.data);
             co_return ProcessBannerData(*answer.data->Data);
         }
         if (++bannerRetryCount_ > kMaxBannerRetry)
