@@ -41,8 +41,8 @@ AppInfo LaunchOptions::App() const {
 
 void DeclareOptions(CLI::App& commandLine, LaunchOptions& options) {
     const auto add = [&](const char* name, const char* value, const char* help,
-                         std::function<void(const std::string&)> take) {
-        return commandLine.add_option_function<std::string>(name, std::move(take), help)->option_text(value);
+                         const std::function<void(const std::string&)>& take) {
+        return commandLine.add_option_function<std::string>(name, take, help)->option_text(value);
     };
     commandLine.set_version_flag("--version", "Mosaria " MOSARIA_VERSION);
     add("--data-dir", "DIR", "Where saves, settings and caches are kept",

@@ -24,6 +24,7 @@ void LanguageSelector::RefreshLanguageList() {
     if (availableLanguages_.empty()) LogWarning("No supported languages found!");
     if (languageDropdown) {
         std::vector<std::string> names;
+        names.reserve(availableLanguages_.size());
         for (const LanguageType language : availableLanguages_) names.push_back(NameOf(language));
         languageDropdown->SetOptions(std::move(names));
     }

@@ -18,7 +18,7 @@ void GetTipsAdItem::TryShowAd(std::function<void(bool)> action) {
     OnShow();
 }
 
-void GetTipsAdItem::OnShow() {
+void GetTipsAdItem::OnShow() {  // NOLINT(bugprone-virtual-near-miss)
     GetNode().SetActive(true);
     ResetCountdown(totalShowTime_);
     AppAnalyticHandler::LogEventWithObject(AppAnalyticEventName::reward_ad_entry_show,

@@ -30,7 +30,7 @@ protected:
     void OnFrame(float seconds) override;
 
 private:
-    void OnShow();
+    void OnShow();  // NOLINT(bugprone-virtual-near-miss): the opposite of OnHide, and no callback.
     void OnAdButtonClicked();
     void Finish(bool isRewarded);
 

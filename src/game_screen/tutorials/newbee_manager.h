@@ -35,7 +35,6 @@ public:
     void StopNewbeeStep(NewbeeStep step);
     /// Stops and finishes it: the player has done what it shows.
     void CompleteNewbeeStep(NewbeeStep step);
-    NewbeeStep CurrentStep() const { return currentStep_; }
 
 private:
     void OnCreated() override { ClaimInstance(); }

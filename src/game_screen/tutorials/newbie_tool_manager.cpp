@@ -85,13 +85,17 @@ void NewbieToolManager::WatchDropsInTray(float seconds) {
 }
 
 void NewbieToolManager::WatchBigPicWait(float seconds) {
-    if (!bigPicStepWaitTime_ || (*bigPicStepWaitTime_ += seconds) < kBigPicWaitSeconds) return;
+    if (!bigPicStepWaitTime_) return;
+    *bigPicStepWaitTime_ += seconds;
+    if (*bigPicStepWaitTime_ < kBigPicWaitSeconds) return;
     bigPicStepWaitTime_.reset();
     Enqueue(ToolTutorial::BigPic);
 }
 
 void NewbieToolManager::WatchIdleTime(float seconds) {
-    if (!needTipsAnim_ || (tipsCdTimer_ += seconds) < tipsCd) return;
+    if (!needTipsAnim_) return;
+    tipsCdTimer_ += seconds;
+    if (tipsCdTimer_ < tipsCd) return;
     tipsCdTimer_ = 0;
     needTipsAnim_ = false;
     MessageBus::Publish(StartMessageOf(ToolTutorial::Tips));
