@@ -1,7 +1,7 @@
 #include "game_screen/chooser/piece_count_wheel.h"
 
-#include "game_screen/game_sound.h"
 #include "platform/ui/button.h"
+#include "services/media/play_sound.h"
 #include "ui_framework/widgets/center_item_scroll_rect.h"
 
 namespace mosaria {
@@ -25,7 +25,7 @@ void PieceCountWheel::OnScrolled(float position) {
     bigScrollView->SetNormalizedPosition(position);
     const int index = IndexAt(position);
     if (std::exchange(lastShowIndex_, index) == index) return;
-    PlayGameSound("wheel");
+    PlaySound("wheel");
     for (int i = 0; i < std::ssize(maskGroup); ++i) maskGroup[i]->SetActive(i == index);
     OnIndexChanged.Raise(index);
 }

@@ -18,6 +18,7 @@
 #include "services/settings/shared_preferences.h"
 #include "ui_framework/menu/navigation.h"
 #include "ui_framework/messaging/event_queue_manager.h"
+#include "ui_framework/utilities/time_format_utils.h"
 
 namespace mosaria {
 namespace {
@@ -126,8 +127,7 @@ void PostGameChain::OnAllDailyTasksCompletedAfterSettlement() {
 }
 
 DayCount DayCount::After(std::string_view stored, Date today) {
-    DayCount next{.count = 1, .day = FormatDate(today)};
-    std::erase(next.day, '-');
+    DayCount next{.count = 1, .day = DayStamp(today)};
     int count = 0;
     const auto [rest, error] = std::from_chars(stored.data(), stored.data() + stored.size(), count);
     const bool isReadable = error == std::errc() && count >= 0 && count < std::numeric_limits<int>::max();

@@ -5,7 +5,6 @@
 #include "game_screen/completion/game_over_view.h"
 #include "game_screen/completion/unclaimed_reward.h"
 #include "game_screen/game_panel.h"
-#include "game_screen/game_sound.h"
 #include "game_screen/journey/journey_game_over_view.h"
 #include "game_screen/journey/journey_level.h"
 #include "game_screen/tools/puzzle_tool_bar.h"
@@ -17,6 +16,7 @@
 #include "puzzle_engine/board/puzzle_panel.h"
 #include "puzzle_engine/input/input_gesture_service.h"
 #include "puzzle_engine/tray/puzzle_pieces_panel.h"
+#include "services/media/play_sound.h"
 #include "services/progress/daily_task_manager.h"
 #include "services/progress/journey_data_manager.h"
 #include "services/settings/shared_preferences.h"
@@ -82,7 +82,7 @@ Routine PuzzleCompletion::Run() {
     Settle();
 
     panel_.StopPlay();
-    PlayGameSound("complete");
+    PlaySound("complete");
     AdService::instance()->HideBanner();
     panel_.puzzlePanel->PuzzleComplete();
     panel_.mObjDisplayContent->SetActive(false);

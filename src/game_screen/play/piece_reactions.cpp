@@ -2,13 +2,14 @@
 
 #include "ads_analytics/analytics/app_analytic_handler.h"
 #include "game_screen/game_panel.h"
-#include "game_screen/game_sound.h"
 #include "game_screen/play/effects.h"
 #include "game_screen/tutorials/newbie_tool_manager.h"
 #include "platform/device/device.h"
 #include "puzzle_engine/board/puzzle.h"
 #include "puzzle_engine/board/puzzle_panel.h"
+#include "services/media/audio_service.h"
 #include "services/media/effect_service.h"
+#include "services/media/play_sound.h"
 #include "services/progress/daily_task_manager.h"
 
 namespace mosaria {
@@ -49,12 +50,12 @@ void PieceReactions::OnJoined(PuzzlePiece& piece) {
 }
 
 void PieceReactions::OnJoinEnded(PuzzlePiece& piece) {
-    PlayGameSound("link");
+    PlaySound("link");
     Sparkle(piece);
 }
 
 void PieceReactions::OnRotated(PuzzlePiece&) {
-    PlayGameSound("puzzle-piece-rotate", kRotateVolume);
+    PlaySound("puzzle-piece-rotate", kRotateVolume);
 }
 
 void PieceReactions::OnPlaced(PuzzlePiece& piece) {
@@ -66,7 +67,7 @@ void PieceReactions::OnPlaced(PuzzlePiece& piece) {
 }
 
 void PieceReactions::OnPlaceEnded(PuzzlePiece& piece) {
-    PlayGameSound("aside");
+    PlaySound("aside");
     if (panel_.IsProgressComplete()) return;
     Sparkle(piece);
     const Praise praise = playEffectData_.Advance(Progress());
@@ -87,7 +88,7 @@ void PieceReactions::ShowPraise(Praise praise) const {
     const Rect rect = screen.LocalRect();
     const Vec2 position = praise == Praise::Great ? Vec2(rect.Center().x, rect.Top()) : Vec2(0);
     EffectService::Instance()->PlayEffect(EffectNameOf(praise), screen, position, 0);
-    PlayGameSound(EffectNameOf(praise), kPraiseVolume);
+    PlaySound(EffectNameOf(praise), kPraiseVolume);
 }
 
 BoardProgress PieceReactions::Progress() const {

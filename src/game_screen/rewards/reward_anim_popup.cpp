@@ -6,8 +6,8 @@
 #include "game_screen/rewards/queued_popup.h"
 #include "platform/core/random.h"
 #include "platform/ui/text.h"
+#include "services/media/play_sound.h"
 #include "services/save/save_app_service.h"
-#include "ui_framework/interface_sound.h"
 #include "ui_framework/tween/tween_base.h"
 
 namespace mosaria {
@@ -42,7 +42,7 @@ void RewardAnimPopup::Open(OpenDataPtr openData) {
     if (!gain && isPlaying) return;  // A popup above this one has gone back.
 
     Stop();
-    PlayInterfaceSound("star_get");
+    PlaySound("star_get");
     if (!gain || gain->awardType != RewardAnimOpenData::AwardType::Currency) {
         SkipInQueue(*this);
         return;

@@ -5,7 +5,6 @@
 #include "ads_analytics/ads/no_ad_toast.h"
 #include "game_screen/game_mode_texts.h"
 #include "game_screen/game_panel.h"
-#include "game_screen/game_sound.h"
 #include "game_screen/tools/hint_balance.h"
 #include "game_screen/tools/hint_button.h"
 #include "game_screen/tools/tool_tips.h"
@@ -19,6 +18,7 @@
 #include "puzzle_engine/board/puzzle_image_displayer.h"
 #include "puzzle_engine/board/puzzle_panel.h"
 #include "puzzle_engine/tray/puzzle_pieces_panel.h"
+#include "services/media/play_sound.h"
 #include "ui_framework/menu/toast_popup.h"
 #include "ui_framework/widgets/custom_state_button.h"
 
@@ -140,7 +140,7 @@ Routine PuzzleToolBar::RunHint() {
     const bool hasPlaced = co_await puzzlePiecesPanel->Tools().AutoSnapToBoard();
     if (!hasPlaced) co_return;
     if (!isUnlimitedTipsActive_) --autoSnapCount_;
-    PlayGameSound("hint");
+    PlaySound("hint");
     gamePanel->LogEventHintUse(++curUseHintCount_);
     RefreshTipCountView();
 }

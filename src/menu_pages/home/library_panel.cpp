@@ -14,6 +14,7 @@
 #include "services/settings/shared_preferences.h"
 #include "ui_framework/menu/navigation.h"
 #include "ui_framework/messaging/event_queue_manager.h"
+#include "ui_framework/utilities/time_format_utils.h"
 
 namespace mosaria {
 namespace {
@@ -22,13 +23,6 @@ constexpr std::string_view kFirstReturnKey = "FirstBackToMainPanel";
 constexpr std::string_view kDailyRewardDateKey = "DailyRewardShownDate";
 constexpr int kDailyReward = 5;
 constexpr float kLastProgressDelay = 1;
-
-/// As "yyyyMMdd".
-std::string TodayStamp() {
-    std::string stamp = FormatDate(Today());
-    std::erase(stamp, '-');
-    return stamp;
-}
 
 void AnnounceJourney() {
     MenuController::ShowPopup<JourneyPopup>(std::make_shared<MenuOverlayOpenData>());
@@ -90,7 +84,7 @@ void LibraryPanel::RunPopupChain() {
 }
 
 bool LibraryPanel::CanShowDailyRewardToday() {
-    return Prefs().GetString(kDailyRewardDateKey) != TodayStamp();
+    return Prefs().GetString(kDailyRewardDateKey) != DayStamp(Today());
 }
 
 void LibraryPanel::ShowDailyReward() {
@@ -99,7 +93,7 @@ void LibraryPanel::ShowDailyReward() {
 }
 
 void LibraryPanel::MarkDailyRewardShown() {
-    Prefs().SetString(kDailyRewardDateKey, TodayStamp());
+    Prefs().SetString(kDailyRewardDateKey, DayStamp(Today()));
     Prefs().Save();
 }
 

@@ -9,9 +9,9 @@
 #include "platform/ui/toggle.h"
 #include "services/media/audio_service.h"
 #include "services/media/music_manager.h"
+#include "services/media/play_sound.h"
 #include "services/settings/settings_game_manager.h"
 #include "services/settings/shared_preferences.h"
-#include "ui_framework/interface_sound.h"
 #include "ui_framework/menu/navigation.h"
 
 namespace mosaria {
@@ -25,7 +25,7 @@ void LogSwitch(std::string_view name, bool isOn) {
 }
 
 void Click() {
-    PlayInterfaceSound("click");
+    PlaySound("click");
 }
 
 }  // namespace

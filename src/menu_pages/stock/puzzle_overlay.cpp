@@ -2,7 +2,6 @@
 
 #include <fmt/format.h>
 
-#include "game_screen/game_sound.h"
 #include "menu_pages/stock/gameplay_menu_controller.h"
 #include "platform/ui/button.h"
 #include "platform/ui/slider.h"
@@ -11,6 +10,7 @@
 #include "puzzle_engine/board/puzzle_image.h"
 #include "puzzle_engine/board/puzzle_panel.h"
 #include "puzzle_engine/tray/puzzle_pieces_panel.h"
+#include "services/media/play_sound.h"
 #include "services/save/save_game_service.h"
 #include "ui_framework/tween/tween_base.h"
 
@@ -24,7 +24,7 @@ constexpr float kRotateVolume = 0.3f;
 /// A listener for a piece's events that is silent while a save is replayed.
 auto SoundForPlayer(std::string_view sound, float volume) {
     return [sound, volume](PuzzlePiece&, PuzzlePieceEventOrigin origin) {
-        if (origin == PuzzlePieceEventOrigin::Player) PlayGameSound(sound, volume);
+        if (origin == PuzzlePieceEventOrigin::Player) PlaySound(sound, volume);
     };
 }
 

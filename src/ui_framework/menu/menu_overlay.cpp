@@ -1,7 +1,7 @@
 #include "ui_framework/menu/menu_overlay.h"
 
 #include "platform/ui/group.h"
-#include "ui_framework/interface_sound.h"
+#include "services/media/play_sound.h"
 #include "ui_framework/menu/menu_controller.h"
 #include "ui_framework/tween/tween_base.h"
 
@@ -57,7 +57,7 @@ void MenuOverlay::CloseSelf(bool goBack, bool animate) {
 }
 
 void MenuOverlay::OnBack() {
-    PlayInterfaceSound(onBackSfx);
+    PlaySound(onBackSfx);
     if (MenuController* controller = GetMenuController()) controller->GoBack(true);
 }
 

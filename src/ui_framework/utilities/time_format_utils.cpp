@@ -45,4 +45,10 @@ std::string TimeFormatUtils::FormatCountdownFromNow(std::string_view targetTimeT
     return target ? FormatCountdown(*target, Now()) : std::string();
 }
 
+std::string DayStamp(Date date) {
+    std::string stamp = FormatDate(date);
+    std::erase(stamp, '-');
+    return stamp;
+}
+
 }  // namespace mosaria

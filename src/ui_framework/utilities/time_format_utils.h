@@ -24,4 +24,7 @@ public:
     static Instant GetCurrentTime() { return Now(); }
 };
 
+/// As "yyyyMMdd", the form in which the preferences of the popups name a day.
+std::string DayStamp(Date date);
+
 }  // namespace mosaria

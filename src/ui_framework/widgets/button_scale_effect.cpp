@@ -1,7 +1,7 @@
 #include "ui_framework/widgets/button_scale_effect.h"
 
 #include "platform/ui/button.h"
-#include "ui_framework/interface_sound.h"
+#include "services/media/play_sound.h"
 
 namespace mosaria {
 
@@ -18,7 +18,7 @@ void ButtonScaleEffect::OnPointerUp(const Pointer& pointer) {
     if (!std::exchange(isPressed_, false)) return;
     const bool wasDragged =
         enableDragThreshold && glm::distance(pointer.position, pointer.pressPosition) >= dragThreshold;
-    if (!wasDragged && !soundName.empty()) PlayInterfaceSound(soundName);
+    if (!wasDragged && !soundName.empty()) PlaySound(soundName);
     ScaleTo(1, easeOut);
 }
 

@@ -1,13 +1,10 @@
-#pragma once
-
-#include <string_view>
+#include "services/media/play_sound.h"
 
 #include "services/media/audio_service.h"
 
 namespace mosaria {
 
-/// Silent in a scene without the audio service.
-inline void PlayGameSound(std::string_view name, float volume = 1) {
+void PlaySound(std::string_view name, float volume) {
     if (AudioService* audio = AudioService::Instance()) audio->PlaySfx(name, volume);
 }
 
