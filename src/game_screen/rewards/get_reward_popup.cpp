@@ -41,6 +41,9 @@ void LogPostcardEvent(auto send) {
 void GetRewardPopup::OnCreated() {
     PopupMenu::OnCreated();
     defJourneyAwardPos_ = journeyAward->GetNode().LocalPosition();
+    adGetButton->OnClicked.Subscribe(*this, &GetRewardPopup::OnClickedVideoRewardButton);
+    getButton->OnClicked.Subscribe(*this, &GetRewardPopup::OnClickedCommonRewardButton);
+    shareButton->OnClicked.Subscribe(*this, &GetRewardPopup::ShareBtnClick);
     closeButton->OnClicked.Subscribe(*this, &GetRewardPopup::OnClickCloseButton);
 }
 

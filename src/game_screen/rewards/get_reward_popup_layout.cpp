@@ -81,10 +81,6 @@ void AddButtons(GetRewardPopup& popup, Node& root) {
     popup.getButton = &AddPrimaryButton(column, "Get", "Get"_loc, size);
     popup.shareButton = &AddSecondaryButton(column, "Share", "Share"_loc, size, "share");
     popup.closeButton = &AddPrimaryButton(column, "Close", "Got it"_loc, size);
-
-    popup.adGetButton->OnClicked.Subscribe(popup, &GetRewardPopup::OnClickedVideoRewardButton);
-    popup.getButton->OnClicked.Subscribe(popup, &GetRewardPopup::OnClickedCommonRewardButton);
-    popup.shareButton->OnClicked.Subscribe(popup, &GetRewardPopup::ShareBtnClick);
 }
 
 }  // namespace

@@ -6,6 +6,8 @@
 
 namespace mosaria {
 
+class Button;
+
 struct ResartGameOverlayOpenData : MenuOverlayOpenData {
     std::function<void()> OnClickRestartGame;
 };
@@ -13,8 +15,14 @@ struct ResartGameOverlayOpenData : MenuOverlayOpenData {
 /// Asks before a puzzle's progress is thrown away.
 class RestartGamePopup : public PopupMenu {
 public:
+    Button* restartButton = nullptr;
+    Button* closeButton = nullptr;
+
     void OnClickedRestartButton();
     void OnClickedCloseButton();
+
+private:
+    void OnCreated() override;
 };
 
 void BuildRestartGamePopup(Node& root);

@@ -22,10 +22,8 @@ void BuildRestartGamePopup(Node& root) {
     auto& row = buttons.Add<RowLayout>();
     row.shareWidth = true;
     row.spacing = Vec2(metrics::kGap);
-    AddSecondaryButton(buttons, "Close", "Cancel"_loc, Sized(metrics::kButtonSize))
-        .OnClicked.Subscribe(popup, &RestartGamePopup::OnClickedCloseButton);
-    AddPrimaryButton(buttons, "Restart", "Restart"_loc, Sized(metrics::kButtonSize))
-        .OnClicked.Subscribe(popup, &RestartGamePopup::OnClickedRestartButton);
+    popup.closeButton = &AddSecondaryButton(buttons, "Close", "Cancel"_loc, Sized(metrics::kButtonSize));
+    popup.restartButton = &AddPrimaryButton(buttons, "Restart", "Restart"_loc, Sized(metrics::kButtonSize));
 }
 
 }  // namespace mosaria

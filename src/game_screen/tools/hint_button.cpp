@@ -9,8 +9,6 @@
 namespace mosaria {
 namespace {
 
-constexpr Color kBadge = Color::Rgb(0x589371);
-constexpr Color kEmptyBadge = Color::Rgb(0x7E8682);
 constexpr int kLargestCountShown = 99;
 
 constexpr float kWiggleSeconds = 0.8f;
@@ -22,13 +20,13 @@ constexpr float kSwell = 0.16f;
 }  // namespace
 
 void HintButton::ShowUnlimited() {
-    ShowOnBadge(*imgUnlimitedTipIcon, kBadge);
+    ShowOnBadge(*imgUnlimitedTipIcon, badgeColor);
 }
 
 void HintButton::ShowBalance(int tipCount, bool isRewardedAdReady) {
-    if (tipCount <= 0 && isRewardedAdReady) return ShowOnBadge(*objVideoIcon, kBadge);
+    if (tipCount <= 0 && isRewardedAdReady) return ShowOnBadge(*objVideoIcon, badgeColor);
     txtTipCount->SetText(tipCount > kLargestCountShown ? "99+" : std::to_string(tipCount));
-    ShowOnBadge(txtTipCount->GetNode(), tipCount > 0 ? kBadge : kEmptyBadge);
+    ShowOnBadge(txtTipCount->GetNode(), tipCount > 0 ? badgeColor : emptyBadgeColor);
 }
 
 void HintButton::ShowOnBadge(const Node& shown, Color badge) {

@@ -20,6 +20,8 @@ public:
     Text* txtTipCount = nullptr;
     Node* imgUnlimitedTipIcon = nullptr;
     Node* objVideoIcon = nullptr;
+    Color badgeColor;
+    Color emptyBadgeColor;
 
     void ShowUnlimited();
     /// An empty balance shows the video icon when an ad can fill it, and a grey "0" when not.

@@ -1,6 +1,7 @@
 #include "game_screen/tools/puzzle_theme_change_panel.h"
 
 #include "game_screen/game_panel.h"
+#include "game_screen/tools/theme_colors.h"
 #include "platform/core/log.h"
 #include "platform/io/resources.h"
 #include "platform/ui/toggle.h"
@@ -10,31 +11,7 @@
 namespace mosaria {
 namespace {
 
-struct ThemeColors {
-    Color shadow;
-    Color topBar;
-    /// For an image that has no picture in this theme.
-    Color background = Color::White();
-};
-
-constexpr Color Rgb(int red, int green, int blue) {
-    return Color::Rgb(red << 16 | green << 8 | blue);
-}
-
-constexpr ThemeColors kThemes[PuzzleThemeChangePanel::kThemeCount] = {
-    {Rgb(239, 239, 239), Rgb(243, 255, 247), Rgb(247, 247, 247)},
-    {Rgb(175, 206, 183), Rgb(192, 219, 237), Rgb(202, 227, 210)},
-    {Rgb(193, 181, 211), Rgb(194, 182, 214), Rgb(214, 205, 231)},
-    {Rgb(87, 66, 40), Rgb(116, 90, 58)},
-    {Rgb(82, 51, 29), Rgb(96, 62, 40)},
-    {Rgb(154, 138, 123), Rgb(224, 205, 178)},
-    {Rgb(37, 61, 87), Rgb(55, 83, 116)},
-    {Rgb(92, 118, 21), Rgb(109, 140, 25)},
-    {Rgb(31, 32, 34), Rgb(22, 22, 24)}};
-constexpr int kDarkTheme = 8;
-constexpr Color kDarkPlate = HexToColor(0x7F000000);
-/// The grain shows through the board's shade.
-constexpr Color kShadeOverTexture = HexToColor(0xB4FFFFFF);
+static_assert(std::size(kThemes) == PuzzleThemeChangePanel::kThemeCount);
 
 /// Not through LoadSprite, which would keep every background that was ever tried.
 void ShowThemePicture(Image& image, std::string_view kind, int index) {

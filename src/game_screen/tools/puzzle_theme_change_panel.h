@@ -12,11 +12,6 @@ class CustomStateButton;
 class GamePanel;
 class Image;
 
-/// From 0xAARRGGBB.
-constexpr Color HexToColor(std::uint32_t hexColor) {
-    return Color::Rgb(hexColor, static_cast<float>(hexColor >> 24) / 255);
-}
-
 /// Dresses the game screen in one of nine themes. Every run starts with the first. Its own node stays shown; what the
 /// player opens and closes is that node's first child.
 class PuzzleThemeChangePanel : public Component {

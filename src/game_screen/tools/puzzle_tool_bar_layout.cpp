@@ -57,6 +57,8 @@ HintButton& AddHintButton(Node& bar, PuzzleThemeChangePanel& themes) {
     node.FindChild("Face")->SetParent(*hint.tipsBtnTransform, Node::Keep::Local);
     hint.imgTxtTipBg =
         &AddShape(node, "Badge", palette::kAccent, kFullyRounded, At(anchor::kTopRight, {26, 18}, kBadgeSize));
+    hint.badgeColor = Color::Rgb(0x589371);
+    hint.emptyBadgeColor = Color::Rgb(0x7E8682);
     Node& badge = hint.imgTxtTipBg->GetNode();
     AddShape(badge, "Rim", palette::kCard, kFullyRounded, Filling(Insets::All(-3))).SetOutline(4);
     hint.txtTipCount =

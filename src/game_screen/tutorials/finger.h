@@ -12,6 +12,9 @@ class FingerTap : public Component {
 public:
     Node* hand = nullptr;
     Image* ripple = nullptr;
+    /// Where the hand touches down, and how far from there it is between two taps.
+    Vec2 touchPoint{0};
+    Vec2 hoverOffset{0};
 
 private:
     void OnShown() override;

@@ -2,8 +2,14 @@
 
 #include "platform/core/run_state.h"
 #include "platform/sdk/attribution_sink.h"
+#include "platform/ui/button.h"
 
 namespace mosaria {
+
+void ATTTipsPopup::OnCreated() {
+    PopupMenu::OnCreated();
+    continueButton->OnClicked.Subscribe(*this, &ATTTipsPopup::ClosePopup);
+}
 
 void ATTTipsPopup::ClosePopup() {
     if (auto* attribution = FindProvided<AttributionSink>()) attribution->RequestTrackingAuthorization();

@@ -7,8 +7,7 @@ void BuildATTTipsPopup(Node& root) {
     auto& popup = root.Add<ATTTipsPopup>();
     const PopupFrame frame = MakePopup(popup, {.title = std::string("Mosaria")});
     AddParagraph(frame.body, "Reason", "Allow tracking to see ads that suit you better."_loc);
-    AddPrimaryButton(frame.body, "Continue", "Continue"_loc, Sized(metrics::kButtonSize))
-        .OnClicked.Subscribe(popup, &ATTTipsPopup::ClosePopup);
+    popup.continueButton = &AddPrimaryButton(frame.body, "Continue", "Continue"_loc, Sized(metrics::kButtonSize));
 }
 
 }  // namespace mosaria

@@ -2,6 +2,7 @@
 
 #include "menu_pages/home/library_panel.h"
 #include "menu_pages/home/picture_actions.h"
+#include "platform/ui/button.h"
 #include "services/media/category_picture_cache.h"
 #include "ui_framework/menu/menu_controller.h"
 
@@ -9,6 +10,7 @@ namespace mosaria {
 
 void LibraryCategoryGridPopup::OnCreated() {
     PopupMenu::OnCreated();
+    backdropButton->OnClicked.Subscribe(*this, &LibraryCategoryGridPopup::OnClickClose);
     itemRoot->OnChosen.Subscribe(*this, [](const HomeCategoryItemViewData& category) {
         if (LibraryPanel* library = LibraryPanel::Find())
             library->ShowCategoryByExpendPanel(category.GetCategotyID(), category.GetName());

@@ -5,6 +5,8 @@
 
 namespace mosaria {
 
+class Button;
+
 struct CategoryGridMenuOverlayOpenData : MenuOverlayOpenData {
     int selectedCategoryID = 0;
 };
@@ -13,6 +15,7 @@ struct CategoryGridMenuOverlayOpenData : MenuOverlayOpenData {
 class LibraryCategoryGridPopup : public PopupMenu {
 public:
     CategoryChipGrid* itemRoot = nullptr;
+    Button* backdropButton = nullptr;
 
     void Open(OpenDataPtr openData) override;
     void OnClickClose();

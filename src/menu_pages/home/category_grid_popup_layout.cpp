@@ -26,7 +26,7 @@ public:
 void BuildLibraryCategoryGridPopup(Node& root) {
     auto& popup = root.Add<LibraryCategoryGridPopup>();
     const PopupFrame frame = MakePopup(popup, {.title = "Categories"_loc, .closeButton = true});
-    frame.backdrop.Add<Button>().OnClicked.Subscribe(popup, &LibraryCategoryGridPopup::OnClickClose);
+    popup.backdropButton = &frame.backdrop.Add<Button>();
 
     const ScrollView& view = AddScrollView(frame.body, "Chips", Axis::Vertical, Sized({0, 0}));
     view.GetNode().Add<HugContent>();

@@ -17,8 +17,6 @@ constexpr float kAutoScrollSeconds = 5;
 constexpr int kMaxBannerRetry = 3;
 constexpr float kRetryDelaySeconds = 2;
 constexpr float kFlickSpeed = 50;
-constexpr float kDotWidth = 24;
-constexpr float kMarkedDotWidth = 48;
 
 /// The server's answer, once this run has one.
 struct FetchedBanners {
@@ -174,7 +172,7 @@ void LibraryPageView::ResetDots() {
 void LibraryPageView::UpdateAllDots() {
     for (int index = 0; index < mDotsRoot->ChildCount(); ++index) {
         const bool isMarked = index == mLoopListView->NearestRow() % CycleLength();
-        Node& dot = mDotsRoot->Child(index).SetWidth(isMarked ? kMarkedDotWidth : kDotWidth);
+        Node& dot = mDotsRoot->Child(index).SetWidth(isMarked ? markedDotWidth : dotWidth);
         dot.FindChild("DotNormal")->SetActive(!isMarked);
         dot.FindChild("DotSelect")->SetActive(isMarked);
     }

@@ -22,6 +22,8 @@ public:
     Node* mDotsRoot = nullptr;
     /// Gives a dot the children "DotNormal" and "DotSelect".
     Template mDotTemplate;
+    float dotWidth = 0;
+    float markedDotWidth = 0;
 
     /// Does its work once.
     void Init();

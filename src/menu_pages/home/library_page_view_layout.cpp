@@ -34,6 +34,8 @@ void BuildLibraryPageView(Node& root) {
     dots.alignment = anchor::kCenter;
     dots.spacing = Vec2(kDotGap);
     carousel.mDotTemplate = BuildDot;
+    carousel.dotWidth = 24;
+    carousel.markedDotWidth = 48;
 }
 
 }  // namespace mosaria

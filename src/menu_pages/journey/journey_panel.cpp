@@ -25,7 +25,6 @@ namespace mosaria {
 namespace {
 
 constexpr int kFetchRetries = 3;
-constexpr Color kDisabledPlayColor{0.5f, 0.5f, 0.5f, 1};
 
 JourneyDataManager& Journey() {
     return JourneyDataManager::Instance();
@@ -213,7 +212,7 @@ void JourneyPanel::RefreshPlayButtonState() {
     const bool canPlay = level <= std::ssize(LevelItems());
     playBtn->SetInteractable(canPlay);
     if (!journey.colorNum.empty())
-        playImage->SetColor(canPlay ? ColorUtils::ParseHexColor(journey.colorNum) : kDisabledPlayColor);
+        playImage->SetColor(canPlay ? ColorUtils::ParseHexColor(journey.colorNum) : disabledPlayColor);
 
     playButtonText->SetText(Journey().HasCurrentProgress() ? Localize("Continue") : Localize("Play"));
     levelText->SetText(Localize("Level {0}", level));

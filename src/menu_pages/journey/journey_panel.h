@@ -36,6 +36,7 @@ public:
 
     Button* playBtn = nullptr;
     Image* playImage = nullptr;
+    Color disabledPlayColor;
     Text* playButtonText = nullptr;
     Text* levelText = nullptr;
     Node* completeText = nullptr;

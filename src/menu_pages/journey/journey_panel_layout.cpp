@@ -120,6 +120,7 @@ void AddPlayButton(JourneyPanel& panel, Node& page) {
     AddPressEffect(node, face, 0.95f);
     panel.playImage = &AddShape(face, "Fill", palette::kAccent, kFullyRounded, Filling(Insets::All(kPlayRim)));
     panel.playImage->SetGradient(Color::White(), Color::Rgb(0xE0E0E0));
+    panel.disabledPlayColor = {0.5f, 0.5f, 0.5f, 1};
 
     const LabelStyle white = text_style::kButton.In(palette::kCard);
     panel.playButtonText = &AddLabel(face, "Label", {}, white.Size(62), AlongTop(90, 20, 70));

@@ -11,6 +11,11 @@
 
 namespace mosaria {
 
+void CategoryOverlay::OnCreated() {
+    MenuOverlay::OnCreated();
+    backButton->OnClicked.Subscribe(*this, &CategoryOverlay::OnBack);
+}
+
 void CategoryOverlay::OpenCategory(const CategoryObject& categoryObject) {
     categoryObject_ = &categoryObject;
     LoadCategory();

@@ -5,6 +5,7 @@
 
 namespace mosaria {
 
+class Button;
 class RawImage;
 class ScrollView;
 class Text;
@@ -12,6 +13,7 @@ class Text;
 /// The puzzles of one category, on a page that slides in over the tabs.
 class CategoryOverlay : public MenuOverlay {
 public:
+    Button* backButton = nullptr;
     Text* categoryName = nullptr;
     Template puzzleWidgetPrefab;
     Node* puzzlesParent = nullptr;
@@ -19,6 +21,7 @@ public:
 
     /// The category must outlive the page.
     void OpenCategory(const CategoryObject& categoryObject);
+    void OnCreated() override;
     void LoadCategory();
 
 private:

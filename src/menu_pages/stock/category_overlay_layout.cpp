@@ -48,7 +48,7 @@ void BuildCategoryOverlay(Node& root) {
     AddSlide(root);
 
     const TopBar bar = AddTopBar(area, {});
-    bar.back.OnClicked.Subscribe(page, &CategoryOverlay::OnBack);
+    page.backButton = &bar.back;
     page.categoryName = &bar.title;
     page.list = &AddScrollList(area, "List", Filling({.top = metrics::kTopBarHeight}));
     page.puzzlesParent = &AddCardGrid(page.list->Content(), "Puzzles", kCardSize);

@@ -1,5 +1,4 @@
 #include "game_screen/play/effects.h"
-
 #include "platform/tween/tween.h"
 #include "ui_framework/fit/safe_area.h"
 #include "ui_framework/style/kit.h"
