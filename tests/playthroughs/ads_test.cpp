@@ -9,6 +9,7 @@
 #include "services/progress/journey_data_manager.h"
 #include "support/telemetry_capture.h"
 #include "services/settings/shared_preferences.h"
+#include "player/earlier_life.h"
 
 namespace mosaria {
 namespace {
@@ -28,11 +29,9 @@ PlayerOptions Regular(bool acceptsAds) {
     return {.acceptsAds = acceptsAds, .beforeStart = [] {
                 if (Prefs().Has("FirstOpen")) return;
                 Prefs().SetInt(kCompletedPuzzlesKey, JourneyDataManager::kPuzzlesToUnlock);
-                Prefs().SetString("journey_popupshow_id", "1");
-                Prefs().SetInt("journey_popupshow_times", 3);
-                for (const char* seen :
-                     {"Newbee_FirstOpenPictrue", "Newbee_FirstChoose", "Newbee_FirstPlay", "HasShowFavorablePopup"})
-                    Prefs().SetInt(seen, 1);
+                SeeJourneyAnnouncement(1, 3);
+FinishFirstRunLessons();
+Prefs().SetInt("HasShowFavorablePopup", 1);
                 StoreHintBalance(0);
             }};
 }

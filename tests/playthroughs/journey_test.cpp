@@ -18,6 +18,7 @@
 #include "services/content/content_server.h"
 #include "services/progress/journey_data_manager.h"
 #include "services/save/save_app_service.h"
+#include "player/earlier_life.h"
 
 namespace mosaria {
 namespace {
@@ -41,10 +42,8 @@ PlayerOptions Traveller(int announcementsSeen = 3) {
     return {.beforeStart = [=] {
         if (Prefs().Has("journey_popupshow_id")) return;
         Prefs().SetInt("jigsaw_complete_num", JourneyDataManager::kPuzzlesToUnlock);
-        Prefs().SetString("journey_popupshow_id", std::to_string(kHostJourney));
-        Prefs().SetInt("journey_popupshow_times", announcementsSeen);
-        for (const char* lesson : {"Newbee_FirstOpenPictrue", "Newbee_FirstChoose", "Newbee_FirstPlay"})
-            Prefs().SetInt(lesson, 1);
+        SeeJourneyAnnouncement(kHostJourney, announcementsSeen);
+FinishFirstRunLessons();
     }};
 }
 
