@@ -21,10 +21,11 @@ public:
 
     /// The category must outlive the page.
     void OpenCategory(const CategoryObject& categoryObject);
-    void OnCreated() override;
     void LoadCategory();
 
 private:
+    void OnCreated() override;
+
     const CategoryObject* categoryObject_ = nullptr;
 };
 
