@@ -10,9 +10,9 @@
 #include "platform/io/json.h"
 #include "platform/io/preferences.h"
 #include "platform/io/resources.h"
+#include "services/settings/shared_preferences.h"
 #include "support/telemetry_capture.h"
 #include "support/test_app.h"
-#include "services/settings/shared_preferences.h"
 
 namespace mosaria {
 namespace {

@@ -9,7 +9,8 @@ namespace mosaria {
 // What an earlier life of the install left in the preferences, for PlayerOptions::beforeStart.
 
 inline void FinishFirstRunLessons() {
-    for (const char* lesson : {"Newbee_FirstOpenPictrue", "Newbee_FirstChoose", "Newbee_FirstPlay"}) Prefs().SetInt(lesson, 1);
+    for (const char* lesson : {"Newbee_FirstOpenPictrue", "Newbee_FirstChoose", "Newbee_FirstPlay"})
+        Prefs().SetInt(lesson, 1);
 }
 
 inline void SeeJourneyAnnouncement(int journeyId, int times) {

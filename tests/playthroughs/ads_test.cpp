@@ -4,12 +4,12 @@
 #include "ads_analytics/analytics/app_analytic_handler.h"
 #include "game_screen/tools/hint_balance.h"
 #include "platform/io/preferences.h"
+#include "player/earlier_life.h"
 #include "player/player.h"
 #include "puzzle_engine/board/puzzle.h"
 #include "services/progress/journey_data_manager.h"
-#include "support/telemetry_capture.h"
 #include "services/settings/shared_preferences.h"
-#include "player/earlier_life.h"
+#include "support/telemetry_capture.h"
 
 namespace mosaria {
 namespace {
@@ -30,8 +30,8 @@ PlayerOptions Regular(bool acceptsAds) {
                 if (Prefs().Has("FirstOpen")) return;
                 Prefs().SetInt(kCompletedPuzzlesKey, JourneyDataManager::kPuzzlesToUnlock);
                 SeeJourneyAnnouncement(1, 3);
-FinishFirstRunLessons();
-Prefs().SetInt("HasShowFavorablePopup", 1);
+                FinishFirstRunLessons();
+                Prefs().SetInt("HasShowFavorablePopup", 1);
                 StoreHintBalance(0);
             }};
 }

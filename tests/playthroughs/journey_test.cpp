@@ -14,11 +14,11 @@
 #include "platform/io/files.h"
 #include "platform/io/preferences.h"
 #include "platform/ui/image.h"
+#include "player/earlier_life.h"
 #include "player/player.h"
 #include "services/content/content_server.h"
 #include "services/progress/journey_data_manager.h"
 #include "services/save/save_app_service.h"
-#include "player/earlier_life.h"
 
 namespace mosaria {
 namespace {
@@ -43,7 +43,7 @@ PlayerOptions Traveller(int announcementsSeen = 3) {
         if (Prefs().Has("journey_popupshow_id")) return;
         Prefs().SetInt("jigsaw_complete_num", JourneyDataManager::kPuzzlesToUnlock);
         SeeJourneyAnnouncement(kHostJourney, announcementsSeen);
-FinishFirstRunLessons();
+        FinishFirstRunLessons();
     }};
 }
 

@@ -21,6 +21,7 @@
 #include "menu_pages/home/library_panel.h"
 #include "menu_pages/journey/journey_popup.h"
 #include "platform/io/preferences.h"
+#include "player/earlier_life.h"
 #include "player/player.h"
 #include "services/progress/journey_data_manager.h"
 #include "ui_framework/menu/menu_controller.h"
@@ -53,8 +54,7 @@ PlayerOptions Tourist(int completed = 0) {
         SpeakLanguageOf(locale);
         if (completed == 0 || Prefs().Has("jigsaw_complete_num")) return;
         Prefs().SetInt("jigsaw_complete_num", completed);
-        for (const char* lesson : {"Newbee_FirstOpenPictrue", "Newbee_FirstChoose", "Newbee_FirstPlay"})
-            Prefs().SetInt(lesson, 1);
+        FinishFirstRunLessons();
     };
     return options;
 }

@@ -47,7 +47,8 @@ Bitmap Paint(Surface surface, std::uint32_t rgb, const Canvas& canvas) {
             const float light = (canvas.isGrainAcross ? surface(y + kSeamClearance, x) : surface(x, y)) *
                                 (1 - 2 * canvas.vignette * glm::dot(fromCentre, fromCentre));
             const float channels[] = {color.r, color.g, color.b};
-            for (int i = 0; i < 3; ++i) pixel[i] = static_cast<std::uint8_t>(Clamp01(channels[i] * light) * 255 + 0.5f);
+            for (int i = 0; i < 3; ++i)
+                pixel[i] = static_cast<std::uint8_t>(std::lround(Clamp01(channels[i] * light) * 255));
         }
     }
     return bitmap;

@@ -23,6 +23,7 @@ Bitmap Blank(Vec2i size) {
 }
 
 std::uint8_t ToByte(float level) {
+    // NOLINTNEXTLINE(bugprone-incorrect-roundings): never negative, and lround would be a call for every channel.
     return static_cast<std::uint8_t>(std::clamp(level, 0.0f, 255.0f) + 0.5f);
 }
 

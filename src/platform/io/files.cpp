@@ -128,7 +128,7 @@ Status WriteFile(const fs::path& file, std::string_view bytes) {
 
     // Named after the thread, so that two writers of one file do not meet.
     const fs::path temporary = fmt::format("{}{}{}", file.string(), kUnfinishedMark, ::gettid());
-    const Status status = WriteThenRename(temporary, file, bytes);
+    Status status = WriteThenRename(temporary, file, bytes);
     if (status)
         SyncFolder(folder);
     else

@@ -21,7 +21,7 @@ struct LoadedShaders {
 
 Result<std::string> ReadWithIncludes(const std::string& file, int depth = 0) {
     if (depth > kMaxIncludeDepth) return Failure{file + " includes itself"};
-    const Result<std::string> text = ReadResource("shaders/" + file);
+    Result<std::string> text = ReadResource("shaders/" + file);
     if (!text) return text;
 
     std::string source;
@@ -29,7 +29,7 @@ Result<std::string> ReadWithIncludes(const std::string& file, int depth = 0) {
     for (std::string line; std::getline(lines, line);) {
         if (line.starts_with(kInclude)) {
             const std::string rest = line.substr(kInclude.size());
-            const Result<std::string> included = ReadWithIncludes(rest.substr(0, rest.find('"')), depth + 1);
+            Result<std::string> included = ReadWithIncludes(rest.substr(0, rest.find('"')), depth + 1);
             if (!included) return included;
             line = *included;
         }

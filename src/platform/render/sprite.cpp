@@ -43,8 +43,9 @@ SpritePtr ReadSprite(std::string_view path) {
     const auto file = FindResource(path);
     if (file && file->extension() != ".svg") return Sprite::FromTexture(LoadTexture(path, {.mipmaps = true}));
     Result<std::string> svg = ReadResource(path);
+    const std::string reason = svg ? "it has no size" : svg.Error().message;
     SpritePtr sprite = svg ? Sprite::FromSvg(*std::move(svg)) : nullptr;
-    if (!sprite) LogError("No sprite {}: {}", path, svg ? "it has no size" : svg.Error().message);
+    if (!sprite) LogError("No sprite {}: {}", path, reason);
     return sprite;
 }
 
@@ -62,7 +63,8 @@ SpritePtr Sprite::FromTexture(TexturePtr texture, Rect uv, Insets border) {
 
 SpritePtr Sprite::FromSvg(std::string svg) {
     const Vec2 size = SvgSize(svg);
-    if (!(size.x > 0 && size.y > 0)) return nullptr;
+    const bool hasArea = size.x > 0 && size.y > 0;
+    if (!hasArea) return nullptr;
     auto sprite = std::make_shared<Sprite>();
     sprite->nativeSize_ = size;
     sprite->svgHash_ = std::hash<std::string>()(svg);

@@ -77,7 +77,7 @@ private:
     }
 
     TexturePtr EffectMap(const TexturePtr& mask) const {
-        const TexturePtr map = Texture::Target(glm::max(pixels_ / 2, 1), PixelFormat::RG8);
+        TexturePtr map = Texture::Target(glm::max(pixels_ / 2, 1), PixelFormat::RG8);
         Material effect(FindShader("Mosaria/Effect"));
         effect.SetTexture("_MaskTex", mask);
         effect.SetFloat("_EffectSize", EffectSize());
@@ -88,7 +88,7 @@ private:
     }
 
     TexturePtr ShadowMap(const Texture& mask) const {
-        const TexturePtr map = Texture::Target(Vec2i(slots_) * kShadowResolution, PixelFormat::R8);
+        TexturePtr map = Texture::Target(Vec2i(slots_) * kShadowResolution, PixelFormat::R8);
         const Material blur = BlurMaterial(kShadowBlur);
         CopyToTarget(*map, mask, &blur);
         return map;

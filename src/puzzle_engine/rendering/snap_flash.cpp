@@ -28,9 +28,11 @@ Routine FlashPieces(std::vector<PuzzlePiece*> pieces) {
         if (!copy) copy = std::make_shared<Material>(*piece->GetOriginalMaterial());
         piece->RenderTarget().SetMaterial(copy);
     }
-    for (float timer = 0; timer < kRiseSeconds + kFallSeconds; timer += FrameSeconds()) {
+    float timer = 0;
+    while (timer < kRiseSeconds + kFallSeconds) {
         for (const auto& [original, copy] : copies) copy->SetFloat("_FlashAmount", FlashAmount(timer));
         co_await NextFrame();
+        timer += FrameSeconds();
     }
     for (PuzzlePiece* piece : pieces) {
         const bool isInLaterFlash =

@@ -37,8 +37,10 @@ std::optional<int> DrawByWeight(std::span<const int> weights) {
     const int total = std::accumulate(weights.begin(), weights.end(), 0,
                                       [](int sum, int weight) { return sum + std::max(weight, 0); });
     int draw = GameRandom().Range(0, total);
-    for (int index = 0; index < std::ssize(weights); ++index)
-        if ((draw -= std::max(weights[index], 0)) < 0) return index;
+    for (int index = 0; index < std::ssize(weights); ++index) {
+        draw -= std::max(weights[index], 0);
+        if (draw < 0) return index;
+    }
     return std::nullopt;
 }
 
@@ -48,6 +50,7 @@ GroupProbabilityConfig ConfigOf(const SortSidePuzzleInfo& sideInfo, std::size_t 
 
 int DrawBorderCount(const GroupProbabilityConfig& config) {
     std::vector<int> weights;
+    weights.reserve(config.probabilities.size());
     for (const PieceCountProbability& probability : config.probabilities) weights.push_back(probability.weight);
     const std::optional<int> drawn = DrawByWeight(weights);
     return drawn ? std::max(config.probabilities[*drawn].count, 0) : 0;

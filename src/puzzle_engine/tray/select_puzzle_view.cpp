@@ -30,6 +30,7 @@ std::vector<Vec2> GetOrderedBoardPositions(int count, const Rect& board, float p
         if (gaps[axis] > 0) spacing = std::min(spacing, room[axis] / gaps[axis]);
 
     std::vector<Vec2> positions;
+    positions.reserve(count);
     for (int i = 0; i < count; ++i)
         positions.push_back(board.Center() + (Vec2(i % columns, i / columns) - gaps / 2.0f) * Vec2(spacing, -spacing));
     return positions;

@@ -62,8 +62,11 @@ void SaveAppService::LoadSavedGameData() {
     AppStore& store = PerRun<AppStore>();
     auto record = ReadRecord();
     store.isFileUnread = !record;
-    store.record = record ? *std::move(record) : SavedAppData{};
-    if (!store.isFileUnread) return;
+    if (record) {
+        store.record = *std::move(record);
+        return;
+    }
+    store.record.emplace();
     LogError("LoadSavedGameData Error: {}", record.Error().message);
     if (const Status status = SetUnreadFileAside(store); !status) LogError("{}", status.Error().message);
 }

@@ -1,6 +1,9 @@
 #include "ui_framework/utilities/utilities.h"
 
 #include <cctype>
+#include <ranges>
+
+#include <fmt/format.h>
 
 #include "model/settings.h"
 #include "platform/core/clock.h"
@@ -29,7 +32,7 @@ const Touch* FirstTouch() {
 
 std::vector<std::string> Split(const std::string& text, char delimiter) {
     std::vector<std::string> parts;
-    for (const auto part : std::views::split(text, delimiter)) parts.emplace_back(part.begin(), part.end());
+    for (const auto& part : std::views::split(text, delimiter)) parts.emplace_back(part.begin(), part.end());
     return parts;
 }
 
