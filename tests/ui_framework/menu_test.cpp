@@ -207,7 +207,7 @@ void BuildTabs(Node& screens) {
     Node& toggles = screens.AddChild("Toggles");
     for (int i = 0; i < 3; ++i) {
         Node& toggle = toggles.AddChild("Toggle");
-        toggle.Add<Toggle>();
+        toggle.Add<Toggle>().SetGroup(&toggles.GetOrAdd<ToggleGroup>());
         toggle.Add<TabToggleComponent>().selectObj = &toggle.AddChild("Marker").SetActive(false);
     }
 }
@@ -251,6 +251,11 @@ TEST(Tabs, AToggleOpensItsTabOnlyFromAnotherTab) {
     toggles[2]->SelectToggle();
     EXPECT_TRUE(page->IsCurrent());
     EXPECT_FALSE(toggles[2]->selectObj->IsActive());
+
+    // The refused toggle works once the page has gone.
+    canvas.GoBack(false);
+    toggles[2]->SelectToggle();
+    EXPECT_TRUE(canvas.GetOverlays<TabOverlay>()[2]->IsCurrent());
 }
 
 }  // namespace
