@@ -103,6 +103,21 @@ TEST_F(ChooserTest, ARestartWhosePictureNeverComesKeepsTheSavedGame) {
     EXPECT_TRUE(SaveGameService::HaveSaveFile("far-away"));
 }
 
+TEST_F(ChooserTest, BackFromACollectionsPictureWithoutItsPageLeadsToTheMenu) {
+    pictures[0]->IsCollection = true;
+    OpenChooser(pictures[0]);
+    app.Tap(Chooser().backButton->GetNode());
+    EXPECT_EQ(MenuController::ActiveMenuController()->GetNode().Name(), Names::MainMenuControllerName());
+}
+
+TEST_F(ChooserTest, AnotherPictureWhileAGameIsStartingLeavesItUsable) {
+    OpenChooser(pictures[0]);
+    app.Tap(Chooser().btnPlay->GetNode());
+    OpenChooser(pictures[1]);
+    EXPECT_TRUE(Chooser().IsOpened());
+    EXPECT_TRUE(Chooser().backButton->CanReact());
+}
+
 TEST_F(ChooserTest, OnceLeftItDoesNotCoverAGameThatStartsWithoutIt) {
     OpenChooser(pictures[0]);
     app.Tap(Chooser().backButton->GetNode());

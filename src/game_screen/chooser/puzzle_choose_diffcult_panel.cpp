@@ -53,6 +53,11 @@ std::optional<EarlierGame> FindEarlierGame(const std::string& pictureId) {
     return EarlierGame{*index, played->IsFinished()};
 }
 
+bool IsSubPageOpen() {
+    const MenuController* pages = MenuController::GetMenuController(Names::SubViewControllerName());
+    return pages && pages->CurrentOverlay() && pages->CurrentOverlay()->IsOpened();
+}
+
 void CloseRestartPopup() {
     MenuController* popups = PopupCanvas();
     if (!popups) return;
@@ -89,6 +94,8 @@ void PuzzleChooseDiffcultPanel::Open(OpenDataPtr openData) {
         LogError("PuzzleChooseDiffcultPanel Open openData is null");
         return BackToMainCanvas();
     }
+    // It may still be open, and blocked, for a game that this picture now replaces.
+    SetInteractable(true);
     PointAtPlayButton();
     visit_.Reset();
     startByLoadSuccess_ = nullptr;
@@ -247,8 +254,9 @@ void PuzzleChooseDiffcultPanel::BackToMainCanvas() {
     if (NewbeeManager* firstRun = NewbeeManager::Instance()) firstRun->StopNewbeeStep(NewbeeStep::Newbee_FirstChoose);
     visit_.Reset();
     CloseRestartPopup();
-    const bool isFromCollection =
-        currentOpenData_ && currentOpenData_->Picture() && currentOpenData_->Picture()->IsCollection;
+    // A collection's picture may also have been recommended, with no page of that collection to go back to.
+    const bool isFromCollection = currentOpenData_ && currentOpenData_->Picture() &&
+                                  currentOpenData_->Picture()->IsCollection && IsSubPageOpen();
     MenuController::SwitchBackToCanvas(Names::GameplayMenuControllerName(), isFromCollection
                                                                                 ? Names::SubViewControllerName()
                                                                                 : Names::MainMenuControllerName());

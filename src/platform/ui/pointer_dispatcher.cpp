@@ -77,8 +77,12 @@ bool PointerDispatcher::IsOverPressedNode(const Finger& finger) {
     const bool hasStayed = glm::distance(finger.pointer.position, finger.pointer.pressPosition) < SlopPixels();
     const Node* hit = HitTest(finger.pointer.position);
     if (hit && hit->IsInside(*finger.pressed.node)) return true;
-    return hasStayed && finger.pressed.node->IsShown() &&
-           !finger.pressed.node->LocalRect().Contains(finger.pointer.In(*finger.pressed.node));
+    // Not so when the button has left, as it does with a page that slides away.
+    constexpr float kMostGiving = 0.15f;
+    const Rect rect = finger.pressed.node->LocalRect();
+    const Vec2 point = finger.pointer.In(*finger.pressed.node);
+    return hasStayed && finger.pressed.node->IsShown() && !rect.Contains(point) &&
+           rect.Inset(-kMostGiving * rect.Size()).Contains(point);
 }
 
 void PointerDispatcher::Press(Finger& finger) {
