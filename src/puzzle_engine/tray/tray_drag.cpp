@@ -127,10 +127,12 @@ void TrayDrag::OnPiecePointerUp(const PointerFrame&, PuzzlePiece& piece) {
 
 void TrayDrag::SlideBackToRow(PuzzlePiece& piece) {
     Node& entry = piece.MovingNode();
-    const auto setHeight = [&entry, content = tray_.piecesParent](float y) {
-        if (entry.Parent() == content) entry.SetAnchoredPosition({entry.AnchoredPosition().x, y});
+    // Measured from its slot, which a tool may move to the other row meanwhile.
+    const auto setRise = [&entry, &tray = tray_](float rise) {
+        if (entry.Parent() == tray.piecesParent)
+            entry.SetAnchoredPosition({entry.AnchoredPosition().x, tray.SlotOf(entry).y + rise});
     };
-    TweenValue(entry, entry.AnchoredPosition().y, tray_.SlotOf(entry).y, PuzzlePiecesPanel::kAnimTime, setHeight);
+    TweenValue(entry, entry.AnchoredPosition().y - tray_.SlotOf(entry).y, 0.0f, PuzzlePiecesPanel::kAnimTime, setRise);
 }
 
 void TrayDrag::OnPieceDrop(PuzzlePiece& piece) {
