@@ -126,8 +126,10 @@ Status WriteFile(const fs::path& file, std::string_view bytes) {
     fs::create_directories(folder, error);
     if (error) return Failed("make the folder", folder, error);
 
-    // Named after the thread, so that two writers of one file do not meet.
-    const fs::path temporary = fmt::format("{}{}{}", file.string(), kUnfinishedMark, ::gettid());
+    // Named after the thread, so that two writers of one file do not meet. The main thread has the same name in every
+    // run, so that its next save clears away what a killed run left.
+    const pid_t thread = ::gettid() == ::getpid() ? 0 : ::gettid();
+    const fs::path temporary = fmt::format("{}{}{}", file.string(), kUnfinishedMark, thread);
     Status status = WriteThenRename(temporary, file, bytes);
     if (status)
         SyncFolder(folder);

@@ -1,5 +1,6 @@
 #include "platform/io/preferences.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <utility>
@@ -10,6 +11,12 @@
 #include "platform/io/json_value.h"
 
 namespace mosaria {
+namespace {
+
+/// Whole numbers are switches and counts. However a file was damaged, there must be room to count on.
+constexpr int kLargestInt = 1'000'000'000;
+
+}  // namespace
 
 Preferences::Preferences(std::filesystem::path file) : file_(std::move(file)) {
     if (!FileExists(file_)) return;
@@ -33,7 +40,7 @@ Status Preferences::Load() {
         else if (value.IsDecimal() && std::abs(*value.AsNumber()) <= std::numeric_limits<float>::max())
             values_[key] = static_cast<float>(*value.AsNumber());
         else if (const auto integer = value.AsInteger(); integer && std::in_range<int>(*integer))
-            values_[key] = static_cast<int>(*integer);
+            values_[key] = std::clamp(static_cast<int>(*integer), -kLargestInt, kLargestInt);
         else
             LogWarning("The preference \"{}\" holds no usable value and is ignored", key);
     });
