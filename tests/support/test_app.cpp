@@ -55,10 +55,3 @@ void TestApp::Shot(const std::string& name) {
 }
 
 }  // namespace mosaria
-
-#ifdef __SANITIZE_ADDRESS__
-/// Keeps the graphics driver loaded, or what it still points to at exit would be reported as leaked.
-extern "C" int dlclose(void*) {
-    return 0;
-}
-#endif

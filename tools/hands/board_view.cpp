@@ -25,6 +25,12 @@ Vec2 CellOnScreen(const Puzzle& puzzle, Vec2i cell) {
     return Screen::Current().ToScreen(puzzle.GetPiecesPositionByIndexPos(cell.x, cell.y));
 }
 
+bool Fits(PuzzlePiece& piece) {
+    return std::ranges::any_of(piece.GetClusterPieces(), [](const PuzzlePiece* member) {
+        return member->IsCorner() || !member->GetPuzzle().GetNeighborsOnBoard(*member).empty();
+    });
+}
+
 std::ostream& operator<<(std::ostream& out, const PieceStanding& piece) {
     return out << fmt::format("{}:{} state {} cluster {} tray {} at {},{}", piece.cell.x, piece.cell.y,
                               static_cast<int>(piece.state), piece.cluster, piece.trayIndex, piece.position.x,

@@ -20,6 +20,8 @@ Puzzle* FindShownPuzzle();
 /// The piece's centre; none when it is hidden or off the screen.
 std::optional<Vec2> ShownAt(const PuzzlePiece& piece);
 Vec2 CellOnScreen(const Puzzle& puzzle, Vec2i cell);
+/// It, or a piece joined to it, is on the border or next to a placed one: put down at its cell, it stays.
+bool Fits(PuzzlePiece& piece);
 
 /// Where a piece is, in terms that must survive leaving and resuming a puzzle.
 struct PieceStanding {

@@ -43,12 +43,6 @@ bool IsInTray(const PuzzlePiece& piece) {
     return piece.State() == PuzzlePieceState::Tray;
 }
 
-bool Fits(PuzzlePiece& piece) {
-    return std::ranges::any_of(piece.GetClusterPieces(), [](const PuzzlePiece* member) {
-        return member->IsCorner() || !member->GetPuzzle().GetNeighborsOnBoard(*member).empty();
-    });
-}
-
 bool MovesWith(const Node* hit, const PuzzlePiece& piece) {
     if (!hit) return false;
     const auto* touched = hit->FindAbove<PuzzlePiece>();

@@ -255,8 +255,8 @@ void PuzzleChooseDiffcultPanel::BackToMainCanvas() {
     visit_.Reset();
     CloseRestartPopup();
     // A collection's picture may also have been recommended, with no page of that collection to go back to.
-    const bool isFromCollection = currentOpenData_ && currentOpenData_->Picture() &&
-                                  currentOpenData_->Picture()->IsCollection && IsSubPageOpen();
+    const bool isFromCollection =
+        currentOpenData_ && currentOpenData_->Picture() && currentOpenData_->Picture()->IsCollection && IsSubPageOpen();
     MenuController::SwitchBackToCanvas(Names::GameplayMenuControllerName(), isFromCollection
                                                                                 ? Names::SubViewControllerName()
                                                                                 : Names::MainMenuControllerName());

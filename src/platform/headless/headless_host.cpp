@@ -122,3 +122,10 @@ Bitmap HeadlessHost::Screenshot() {
 }
 
 }  // namespace mosaria
+
+#ifdef __SANITIZE_ADDRESS__
+/// Keeps the graphics driver loaded, or what it still points to at exit would be reported as leaked.
+extern "C" int dlclose(void*) {
+    return 0;
+}
+#endif

@@ -44,6 +44,8 @@ public:
     /// Before each frame, requests and worker jobs get real time to finish, so the stepped clock does not outrun them.
     /// While the application is paused only the wall clock moves.
     void Step(int frames = 1);
+    /// Gives them that time without a frame.
+    void AwaitBackgroundWork();
     void Wait(double seconds);
     /// Steps until `condition` holds, for at most `seconds`; returns whether it does.
     bool WaitUntil(const std::function<bool()>& condition, double seconds = 10);
@@ -66,8 +68,6 @@ public:
     Bitmap Screenshot();
 
 private:
-    void AwaitBackgroundWork();
-
     std::unique_ptr<GlWindow> graphics_;
     std::optional<float> dpi_;
     std::chrono::milliseconds patience_;

@@ -1,0 +1,86 @@
+#!/usr/bin/env bash
+# The long runs of docs/robustness.md: torture.sh [monkey] [kills] [damage] [races] [memory]; all of them by default.
+set -euo pipefail
+cd "$(dirname "$0")/../.."
+source tools/scripts/setup.sh
+install_all_packages
+
+events=${EVENTS:-1000000}
+events_per_seed=10000
+processes=${PROCESSES:-$(nproc)}
+scratch=$(mktemp -d)
+export LSAN_OPTIONS="suppressions=$PWD/.ci/lsan.supp:print_suppressions=0" UBSAN_OPTIONS=print_stacktrace=1
+
+# small_copy PRESET PROGRAM gives the path of a copy that finds the game's pictures shrunk: nine tenths of a run would
+# otherwise go into moving pixels.
+small_copy() {
+    local copy=$scratch/$1-$2
+    build "$1" "$2"
+    mkdir -p "$copy/bin"
+    cp "build/$1/bin/$2" "$copy/bin"
+    cp -r "build/$1/share" "$copy"
+    find "$copy/share" \( -name '*.jpg' -o -name '*.png' \) -exec mogrify -thumbnail '128x128>' {} +
+    echo "$copy/bin/$2"
+}
+
+# For the same reason. This driver of Mesa's draws nothing, and frees nothing either.
+without_drawing() {
+    GALLIUM_NOOP=1 ASAN_OPTIONS=detect_leaks=0:malloc_context_size=2 "$@"
+}
+
+# play PROGRAM SEED [OPTION...]
+play() {
+    local program=$1 seed=$2 folder=$scratch/seed-$2 front_end=()
+    shift 2
+    [ $((seed % 8)) != 7 ] || front_end=(--front-end stock)
+    rm -rf "$folder"
+    if "$program" --data-dir "$folder" --seed "$seed" "${front_end[@]}" "$@" >"$folder.log" 2>&1; then
+        echo "Seed $seed: $(grep ' events, ' "$folder.log" | tail -1)"
+        rm -r "$folder" "$folder.log"
+    else
+        echo "Seed $seed ${front_end[*]} FAILED: see $folder.log"
+        return 1
+    fi
+}
+export -f play
+export scratch
+
+monkey() {
+    local program
+    program=$(small_copy asan mosaria-monkey)
+    seq $((events / events_per_seed)) |
+        without_drawing xargs -P "$processes" -I SEED bash -c 'play "$@"' _ "$program" SEED --events $events_per_seed
+    # With the real pictures, real drawing and the search for leaks.
+    play build/asan/bin/mosaria-monkey 0 --events 3000
+}
+
+kills() {
+    build asan robustness_tests
+    MOSARIA_THOROUGH=1 build/asan/bin/robustness_tests --gtest_filter='Killed.*' 2>"$scratch/kills.log"
+}
+
+damage() {
+    local program
+    program=$(small_copy asan robustness_tests)
+    seq 0 $((processes - 1)) | without_drawing xargs -P "$processes" -I SHARD bash -c \
+        "MOSARIA_THOROUGH=1 GTEST_TOTAL_SHARDS=$processes GTEST_SHARD_INDEX=SHARD \
+         $program --gtest_filter='DamagedInTurn.*' --gtest_brief=1 2>$scratch/damage-SHARD.log"
+}
+
+races() {
+    local program
+    program=$(small_copy asan mosaria-monkey)
+    without_drawing play "$program" 1 --events $events_per_seed --racing
+}
+
+memory() {
+    build release mosaria-monkey
+    build/release/bin/mosaria-monkey --data-dir "$scratch/memory" --events 40000 --no-restarts 2>"$scratch/memory.log"
+}
+
+[ $# -gt 0 ] || set -- monkey kills damage races memory
+for run in "$@"; do
+    echo "== $run (logs in $scratch)"
+    "$run"
+done
+rm -r "$scratch"
