@@ -120,7 +120,7 @@ void GamePanel::StartBoard() {
     InputGestureService::Instance()->SetServiceEnabled(true);
 
     std::optional<SavedGameData> saved = FindSavedGame();
-    lastPuzzleProgress_ = saved ? saved->lastPuzzleProgress : 0;
+    lastPuzzleProgress_ = saved ? std::clamp(saved->lastPuzzleProgress, 0, 100) : 0;
     puzzle->PiecesRotationEnabled = false;
     puzzle->FreeSnapEnabled = false;
     puzzle->ShuffleOnInitialized = true;
