@@ -5,6 +5,7 @@
 #include <fmt/core.h>
 
 #include "platform/ui/button.h"
+#include "platform/ui/image.h"
 #include "puzzle_engine/board/puzzle_piece.h"
 
 namespace mosaria {
@@ -31,7 +32,12 @@ void SelectPuzzleItem::OnCreated() {
 
 void SelectPuzzleItem::InitializeFromPuzzlePieces(std::span<PuzzlePiece* const> sources, float displaySize,
                                                   const MaterialPtr& materialOverride) {
-    for (SelectPuzzlePieceRenderer* renderer : rendererPool_) renderer->GetNode().SetActive(false);
+    for (SelectPuzzlePieceRenderer* renderer : rendererPool_) {
+        // A spare tile would keep the atlas and the picture of a puzzle that is long gone.
+        renderer->SetMaterial(nullptr);
+        renderer->RenderTarget().SetTexture(nullptr);
+        renderer->GetNode().SetActive(false);
+    }
     sourcePieces_.clear();
     for (PuzzlePiece* piece : sources)
         if (piece->State() == PuzzlePieceState::Tray && std::ranges::count(sourcePieces_, piece) == 0)
