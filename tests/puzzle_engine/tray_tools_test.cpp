@@ -265,5 +265,14 @@ TEST_F(TrayToolsTest, TheWeightedSorterFollowsItsConfigurationAndKeepsEveryPiece
     EXPECT_THAT(firstGroup, ElementsAre("corner", "inner left", "right", "right", "right"));
 }
 
+TEST_F(TrayToolsTest, SpareTilesOfTheSelectionViewKeepNoOldAtlas) {
+    Start(36);
+    const std::weak_ptr<Texture> atlas = Piece(0, 0).GetOriginalMaterial()->GetTexture("_MaskTex");
+    ASSERT_FALSE(atlas.expired());
+    OpenSelection();
+    Start(64);
+    EXPECT_TRUE(atlas.expired());
+}
+
 }  // namespace
 }  // namespace mosaria
