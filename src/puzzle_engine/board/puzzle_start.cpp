@@ -36,8 +36,10 @@ void Puzzle::Initialize(PictureItemPtr pictureItemViewData, const PuzzleDataPack
 
     savedGameData_ = std::move(savedGameData);
     curStartTime_ = UnixMilliseconds();
-    historyUsedTime_ = savedGameData_ ? savedGameData_->saveTime : 0;
-    curUsedAutoSnapCount_ = savedGameData_ ? savedGameData_->autoSnapCount : 0;
+    // Whatever a damaged save says, reckoning with these must not overflow.
+    constexpr std::chrono::milliseconds kLongestPlay = std::chrono::years(100);
+    historyUsedTime_ = savedGameData_ ? std::clamp<std::int64_t>(savedGameData_->saveTime, 0, kLongestPlay.count()) : 0;
+    curUsedAutoSnapCount_ = savedGameData_ ? std::max(savedGameData_->autoSnapCount, 0) : 0;
 
     GetNode().SetSize(Vec2(grid_.Size()) * puzzlePieceSize);
     imgPuzzleFrame->SetColor(Color::White().WithAlpha(0));

@@ -12,7 +12,6 @@ namespace {
 constexpr auto kFromSave = PuzzlePieceEventOrigin::SaveFile;
 /// How far, in board units, a saved member of a cluster may lie from where the cluster's shape puts it.
 constexpr float kShapeTolerance = 0.01f;
-constexpr std::chrono::milliseconds kLongestPlay = std::chrono::years(100);
 
 template <class Enum>
 bool IsWithin(Enum value, Enum first, Enum last) {
@@ -120,10 +119,6 @@ void RecordPieces(const Puzzle& puzzle, SavedGameData& save) {
 }
 
 void DropUnusableRecords(SavedGameData& save, Grid grid) {
-    // Both are counted on from, and must not overflow.
-    save.saveTime = std::clamp<std::int64_t>(save.saveTime, 0, kLongestPlay.count());
-    save.autoSnapCount = std::max(save.autoSnapCount, 0);
-
     RecordCheck check(grid, save.puzzleId);
     std::erase_if(save.data, [&](const auto& record) { return check.Rejects(record); });
     std::erase_if(save.trayData, [&](const auto& record) { return check.Rejects(record); });
