@@ -3,6 +3,7 @@
 #include <bit>
 #include <cerrno>
 #include <cstdlib>
+#include <cstring>
 #include <memory>
 
 #include <malloc.h>
@@ -12,13 +13,25 @@ namespace mosaria {
 namespace {
 
 constexpr std::size_t kMebibyte = 1 << 20;
+/// Above a thumbnail's size: scrolling makes dozens a second, and fresh pages for each cost more than decoding it.
+constexpr std::size_t kLargeBlock = 2 * kMebibyte;
+/// The rasteriser aligns what it takes.
+constexpr std::size_t kAlignmentSlack = 4096;
 
 }  // namespace
 
 void ReturnLargeBlocksWhenFreed() {
-    // Above a thumbnail's size: scrolling makes dozens a second, and fresh pages for each cost more than decoding it.
-    mallopt(M_MMAP_THRESHOLD, 2 * kMebibyte);
+    mallopt(M_MMAP_THRESHOLD, kLargeBlock);
     mallopt(M_TRIM_THRESHOLD, 8 * kMebibyte);
+}
+
+WarmReserve::WarmReserve(std::size_t textureBytes) : size_(textureBytes + kAlignmentSlack) {
+    // A large block goes back to the system when it is released, so there would be nothing to hand on.
+    if (size_ < kLargeBlock) block_ = std::make_unique_for_overwrite<std::byte[]>(size_);
+}
+
+void WarmReserve::Touch() {
+    if (block_) std::memset(block_.get(), 0, size_);
 }
 
 }  // namespace mosaria

@@ -8,6 +8,7 @@
 
 #include "platform/core/changes.h"
 #include "platform/core/jobs.h"
+#include "platform/core/large_blocks.h"
 #include "platform/core/log.h"
 #include "platform/core/run_state.h"
 #include "platform/io/resources.h"
@@ -130,9 +131,13 @@ TexturePtr LoadTexture(std::string_view path, TextureOptions options) {
 }
 
 Task<TexturePtr> PrepareTexture(Bitmap bitmap, TextureOptions options) {
-    auto preparing = RunOnWorker(
-        [bitmap = std::move(bitmap), maxSide = Texture::MaxSide()] { return TexelsWithin(bitmap, maxSide); });
+    const auto reserve = std::make_shared<WarmReserve>(bitmap.pixels.size());
+    auto preparing = RunOnWorker([bitmap = std::move(bitmap), maxSide = Texture::MaxSide(), reserve] {
+        reserve->Touch();
+        return TexelsWithin(bitmap, maxSide);
+    });
     const Texels texels = co_await preparing;
+    reserve->Release();
     co_return texels.Upload(options);
 }
 
