@@ -2,6 +2,7 @@
 
 #include <condition_variable>
 #include <mutex>
+#include <thread>
 
 #include <tbb/parallel_for.h>
 #include <tbb/task_arena.h>
@@ -10,6 +11,37 @@
 #include "platform/core/run_state.h"
 
 namespace mosaria {
+namespace {
+
+#ifndef __SANITIZE_THREAD__
+
+using Arena = tbb::task_arena;
+
+void RunInParallel(int count, const std::function<void(int)>& body) {
+    // Isolated, so that a caller who waits here is not handed somebody else's long job meanwhile.
+    tbb::this_task_arena::isolate([&] { tbb::parallel_for(0, count, body); });
+}
+
+#else
+
+// ThreadSanitizer cannot see how the prebuilt library hands work over, and would report every job. Under it the jobs
+// run on plain threads, so that what it reports is ours.
+struct Arena {
+    void enqueue(std::function<void()> work) { std::thread(std::move(work)).detach(); }
+};
+
+void RunInParallel(int count, const std::function<void(int)>& body) {
+    constexpr int kThreads = 4;
+    std::vector<std::jthread> threads;
+    for (int first = 0; first < kThreads; ++first)
+        threads.emplace_back([&, first] {
+            for (int index = first; index < count; index += kThreads) body(index);
+        });
+}
+
+#endif
+
+}  // namespace
 
 struct Workers::Pool {
     void Run(std::function<void()>& work) {
@@ -24,7 +56,7 @@ struct Workers::Pool {
         if (--unfinished == 0) becameIdle.notify_all();
     }
 
-    tbb::task_arena arena;
+    Arena arena;
     std::mutex mutex;
     std::condition_variable becameIdle;
     int unfinished = 0;
@@ -60,8 +92,7 @@ void PostToWorker(std::function<void()> work) {
 }
 
 void ParallelFor(int count, const std::function<void(int)>& body) {
-    // Isolated, so that a caller who waits here is not handed somebody else's long job meanwhile.
-    tbb::this_task_arena::isolate([&] { tbb::parallel_for(0, count, body); });
+    RunInParallel(count, body);
 }
 
 ParallelJob::ParallelJob(int count, std::function<void(int)> body) {
