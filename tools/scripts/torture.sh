@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# The long runs of docs/robustness.md: torture.sh [monkey] [kills] [damage] [races] [memory]; all of them by default.
+# The long runs of docs/robustness.md: torture.sh [monkey] [kills] [damage] [races] [threads] [memory];
+# all of them by default.
 set -euo pipefail
 cd "$(dirname "$0")/../.."
 source tools/scripts/setup.sh
@@ -73,12 +74,23 @@ races() {
     without_drawing play "$program" 1 --events $events_per_seed --racing
 }
 
+threads() {
+    # Mesa draws on the calling thread, because the sanitizer cannot follow its own.
+    export TSAN_OPTIONS="suppressions=$PWD/.ci/tsan.supp" LP_NUM_THREADS=0
+    build tsan services_tests mosaria-monkey
+    build/tsan/bin/services_tests --gtest_brief=1 2>"$scratch/threads.log"
+    without_drawing play build/tsan/bin/mosaria-monkey 1 --events 2000 --racing
+    # One that races seldom gets as far as a board.
+    without_drawing play build/tsan/bin/mosaria-monkey 2 --events 800
+    unset LP_NUM_THREADS
+}
+
 memory() {
     build release mosaria-monkey
     build/release/bin/mosaria-monkey --data-dir "$scratch/memory" --events 40000 --no-restarts 2>"$scratch/memory.log"
 }
 
-[ $# -gt 0 ] || set -- monkey kills damage races memory
+[ $# -gt 0 ] || set -- monkey kills damage races threads memory
 for run in "$@"; do
     echo "== $run (logs in $scratch)"
     "$run"
