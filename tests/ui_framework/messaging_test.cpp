@@ -29,8 +29,11 @@ TEST(MessageBus, RunsEachHandlerOnceInOrderUntilItLeaves) {
     MessageBus::Subscribe(kMessage, listener, [] { throw std::runtime_error("broken"); });
     MessageBus::Subscribe(kMessage, listener, &Listener::Hear);
     MessageBus::Publish(kMessage);
+    MessageBus::Subscribe(GameMessage::SideNewbieStepStart, listener, [] { throw 42; });
+    MessageBus::Publish(GameMessage::SideNewbieStepStart);
     EXPECT_EQ(listener.heard, "ab7b");
     EXPECT_EQ(app.Logged().Count("broken"), 1);
+    EXPECT_EQ(app.Logged().Count("not an exception"), 1);
 }
 
 TEST(EventQueueManager, RunsOneActionForEachCallFromOutside) {
@@ -43,9 +46,10 @@ TEST(EventQueueManager, RunsOneActionForEachCallFromOutside) {
     });
     queue.EnqueueEvent(nullptr);
     queue.EnqueueEvent([] { throw std::runtime_error("broken"); });
+    queue.EnqueueEvent([] { throw 42; });
     for (const char name : {'b', 'c', 'd'}) queue.EnqueueEvent([&ran, name] { ran += name; });
 
-    for (const char* expected : {"a", "a", "ab"}) {
+    for (const char* expected : {"a", "a", "a", "ab"}) {
         queue.ProcessNextEvent();
         EXPECT_EQ(ran, expected);
     }
@@ -53,6 +57,7 @@ TEST(EventQueueManager, RunsOneActionForEachCallFromOutside) {
     queue.ProcessAllEvents();
     EXPECT_EQ(ran, "ab");
     EXPECT_EQ(log.Count("清除了 2 个事件"), 1);
+    EXPECT_EQ(log.Count("not an exception"), 1);
 }
 
 }  // namespace

@@ -7,6 +7,12 @@
 
 namespace mosaria {
 
+namespace {
+
+constexpr std::string_view kUnknownException = "an action threw something that is not an exception";
+
+}  // namespace
+
 EventQueueManager& EventQueueManager::Instence() {
     return PerRun<EventQueueManager>();
 }
@@ -61,6 +67,9 @@ std::optional<std::string> EventQueueManager::RunFirst() {
         action();
     } catch (const std::exception& error) {
         return error.what();
+    } catch (...) {
+        // Whatever an action throws, the queue must stay free for the next one.
+        return std::string(kUnknownException);
     }
     return std::nullopt;
 }

@@ -10,6 +10,8 @@ namespace mosaria {
 
 namespace {
 
+constexpr std::string_view kUnknownException = "a handler threw something that is not an exception";
+
 struct Subscription {
     Life owner;
     std::any method;
@@ -67,6 +69,8 @@ void MessageBus::Deliver(GameMessage message, const std::function<void(const std
             if (each.owner) call(each.handler);
     } catch (const std::exception& error) {
         Log(LogLevel::Error, error.what());
+    } catch (...) {
+        Log(LogLevel::Error, kUnknownException);
     }
 }
 
