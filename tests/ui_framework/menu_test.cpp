@@ -180,15 +180,17 @@ TEST(Prompt, AnAnswerWithAnActionClosesItOnlyWhenAsked) {
     menus.app.Tap(prompt->acceptButton->GetNode());
     EXPECT_TRUE(prompt->IsOpened());
     prompt->CloseOnAccept();
+    prompt->CloseOnReject();
     menus.app.Tap(prompt->acceptButton->GetNode());
     EXPECT_EQ(accepted, 2);
     EXPECT_FALSE(prompt->IsOpened() || prompt->closeOnAccept);
+    EXPECT_TRUE(prompt->closeOnReject);
 
     prompt->SetPromptData("Info", "", "Close", "");
     menus.canvases.mainMenu.OpenOverlay(prompt);
     EXPECT_FALSE(prompt->description->IsShown() || prompt->rejectButton->IsShown());
     prompt->OnBack();
-    EXPECT_FALSE(prompt->IsOpened());
+    EXPECT_FALSE(prompt->IsOpened() || prompt->closeOnReject);
 }
 
 void BuildTabs(Node& screens) {

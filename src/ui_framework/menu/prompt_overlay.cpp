@@ -39,13 +39,13 @@ void PromptOverlay::SetButtonsEvents(Action onAccept, Action onReject) {
     OnReject = std::move(onReject);
 }
 
-void PromptOverlay::Answer(Action action, const bool& closes) {
+void PromptOverlay::Answer(Action action, bool& closes) {
     if (action) {
         action();
         if (!closes) return;
     }
     CloseSelf(true, true);
-    closeOnAccept = closeOnReject = false;
+    closes = false;
 }
 
 }  // namespace mosaria

@@ -22,7 +22,8 @@ public:
     Button* acceptButton = nullptr;
     Button* rejectButton = nullptr;
 
-    /// An answer that has an action leaves the prompt open unless its flag is set. Closing clears both flags.
+    /// An answer that has an action leaves the prompt open unless its flag is set. Closing through an answer clears
+    /// that answer's flag only.
     bool closeOnAccept = false;
     bool closeOnReject = false;
     Action OnAccept;
@@ -44,7 +45,7 @@ public:
 private:
     void OnCreated() override;
     /// The action may fill the prompt in anew, so it is a copy, and the flag is read after it has run.
-    void Answer(Action action, const bool& closes);
+    void Answer(Action action, bool& closes);
 };
 
 void BuildPromptOverlay(Node& root);
