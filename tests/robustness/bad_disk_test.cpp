@@ -1,32 +1,12 @@
-#include <csignal>
-
 #include <gmock/gmock.h>
-#include <sys/resource.h>
 
 #include "platform/io/files.h"
 #include "player/player.h"
 #include "puzzle_engine/board/puzzle.h"
+#include "support/full_disk.h"
 
 namespace mosaria {
 namespace {
-
-/// While it exists the system lets files be made but not grow, as a full disk does.
-class FullDisk {
-public:
-    FullDisk() : handler_(std::signal(SIGXFSZ, SIG_IGN)) {
-        getrlimit(RLIMIT_FSIZE, &before_);
-        const rlimit nearlyNothing{16, before_.rlim_max};
-        setrlimit(RLIMIT_FSIZE, &nearlyNothing);
-    }
-    ~FullDisk() {
-        setrlimit(RLIMIT_FSIZE, &before_);
-        std::signal(SIGXFSZ, handler_);
-    }
-
-private:
-    rlimit before_{};
-    sighandler_t handler_;
-};
 
 /// Permissions would not stop a test that runs as root.
 struct ReadOnlyDisk : FileFaults {

@@ -149,8 +149,14 @@ Status AppendToJournal(const fs::path& file, std::string_view bytes, std::uintma
 
     constexpr int kFlags = O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC;
     const Descriptor output(Attempt([&] { return ::open(file.c_str(), kFlags, 0666); }));
-    if (!output || !WriteAll(output, bytes)) return Failed("append to", file);
-    return {};
+    struct stat before {};
+    if (!output || ::fstat(*output, &before) < 0) return Failed("append to", file);
+    if (WriteAll(output, bytes)) return {};
+    // A disk that fills up may take part of the bytes. Without them the journal ends where it did, and the next entry
+    // does not run on from a cut one.
+    const Failure failure = Failed("append to", file);
+    ::ftruncate(*output, before.st_size);
+    return failure;
 }
 
 Status RemoveFile(const fs::path& file) {

@@ -23,7 +23,8 @@ Result<std::string> ReadFile(const std::filesystem::path& file);
 Status WriteFile(const std::filesystem::path& file, std::string_view bytes);
 
 /// For records whose last lines may be lost in a power cut: appends without a sync, so it costs microseconds. A file
-/// that would outgrow `limit` bytes is first renamed to end in ".old", in place of the one before it.
+/// that would outgrow `limit` bytes is first renamed to end in ".old", in place of the one before it. An append that
+/// fails leaves none of its bytes.
 Status AppendToJournal(const std::filesystem::path& file, std::string_view bytes, std::uintmax_t limit);
 
 /// Succeeds when there is no such file.

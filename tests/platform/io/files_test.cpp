@@ -4,6 +4,7 @@
 
 #include "platform/io/preferences.h"
 #include "platform/io/resources.h"
+#include "support/full_disk.h"
 #include "support/log_capture.h"
 #include "support/temp_folder.h"
 
@@ -27,6 +28,19 @@ TEST(Files, AWriteThatFailsAtAnyStepLeavesTheOldContentAndNoLitter) {
         EXPECT_EQ(status.Error().code, std::errc::no_space_on_device);
     }
     EXPECT_GE(failures, 4);
+}
+
+TEST(Files, AJournalThatTheDiskCutsShortKeepsItsWholeLines) {
+    const TempFolder folder;
+    const fs::path journal = folder.Path() / "journal";
+    ASSERT_TRUE(AppendToJournal(journal, "first\n", 1000));
+    {
+        // Room for half of the next line.
+        const FullDisk full(12);
+        EXPECT_EQ(AppendToJournal(journal, "second line\n", 1000).Error().code, std::errc::file_too_large);
+    }
+    ASSERT_TRUE(AppendToJournal(journal, "third\n", 1000));
+    EXPECT_EQ(*ReadFile(journal), "first\nthird\n");
 }
 
 TEST(Files, FilesSetAsideAreAllKeptAndNotListed) {
