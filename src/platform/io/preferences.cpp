@@ -112,10 +112,12 @@ void Preferences::Save() {
     }
     json.EndObject();
 
-    if (const Status written = WriteFile(file_, json.Take()))
-        hasChanges_ = false;
-    else
-        LogError("The preferences were not saved: {}", written.Error().message);
+    const Status written = WriteFile(file_, json.Take());
+    // A full disk fails every save until there is room again: one entry in the log says it.
+    if (!written && !isFailing_) LogError("The preferences were not saved: {}", written.Error().message);
+    if (written && isFailing_) LogInfo("The preferences are saved again");
+    hasChanges_ = !written;
+    isFailing_ = !written;
 }
 
 Preferences& Prefs() {

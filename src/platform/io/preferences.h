@@ -28,7 +28,7 @@ public:
     void Remove(std::string_view key);
     void Clear();
 
-    /// Writes only when something has changed. A failure is logged, and the next Save tries again.
+    /// Writes only when something has changed. The first of a run of failures is logged, and the next Save tries again.
     void Save();
 
 private:
@@ -42,6 +42,7 @@ private:
     std::filesystem::path file_;
     std::map<std::string, Value, std::less<>> values_;
     bool hasChanges_ = false;
+    bool isFailing_ = false;
 };
 
 /// The running application's preferences.

@@ -89,8 +89,12 @@ TEST(Preferences, ValuesKeepTheirKindThroughTheFileAndAFailedSaveIsMadeUpFor) {
     written.SetInt("gone", 1);
     written.Remove("gone");
     {
+        const LogCapture log;
         const FileFaults fullDisk([] { return true; });
         written.Save();
+        written.SetInt("int", -3);
+        written.Save();
+        EXPECT_EQ(log.Errors().size(), 1u);
     }
     written.Save();
 
