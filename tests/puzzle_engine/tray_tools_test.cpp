@@ -191,6 +191,21 @@ TEST_F(TrayToolsTest, TheSelectionShowsATileForEachEntryAndSendsTheChosenOnes) {
     EXPECT_TRUE(IsNear(OpenSelection()[0]->pieceRoot->Size(), tiles[1]->pieceRoot->Size()));
 }
 
+TEST_F(TrayToolsTest, AnEntryWithNoPieceLeftInTheTrayGetsNoTile) {
+    Start(36);
+    PuzzlePiece& leaving = Entry(3);
+    leaving.SetState(Overlay);
+    const std::vector<SelectPuzzleItem*> tiles = OpenSelection();
+    ASSERT_EQ(tiles.size(), 35u);
+    for (SelectPuzzleItem* tile : tiles) {
+        ASSERT_FALSE(tile->SourcePieces().empty());
+        EXPECT_NE(tile->SourcePieces().front(), &leaving);
+        tile->SetSelected(true, true);
+    }
+    EXPECT_EQ(view.sendText->GetText(), "Send (35)");
+    leaving.SetState(Tray);
+}
+
 TEST(Selection, SentPiecesFormACentredGridThatStaysOnTheBoard) {
     const Rect board = Rect::FromCorners({-10, -10}, {10, 10});
     EXPECT_THAT(GetOrderedBoardPositions(5, board, 4),

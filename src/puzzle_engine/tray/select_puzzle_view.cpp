@@ -1,6 +1,8 @@
 #include "puzzle_engine/tray/select_puzzle_view.h"
 
+#include <algorithm>
 #include <cmath>
+#include <unordered_set>
 
 #include "localisation/localize.h"
 #include "platform/ui/button.h"
@@ -8,6 +10,7 @@
 #include "platform/ui/scroll_view.h"
 #include "platform/ui/text.h"
 #include "puzzle_engine/board/puzzle.h"
+#include "puzzle_engine/board/puzzle_piece_cluster.h"
 #include "puzzle_engine/input/puzzle_piece_interaction.h"
 #include "puzzle_engine/tray/puzzle_pieces_panel.h"
 #include "puzzle_engine/tray/select_puzzle_item.h"
@@ -17,6 +20,38 @@ namespace {
 
 /// In piece sizes.
 constexpr float kWidestSpacing = 1.25f;
+
+bool IsInTray(const PuzzlePiece* piece) {
+    return piece->State() == PuzzlePieceState::Tray;
+}
+
+/// What the tiles show, entry by entry: a piece, or for a wrapper each of its clusters whole and each of its pieces
+/// that has none. Only pieces still in the tray count, each once, and a group with none left has no tile.
+std::vector<std::vector<PuzzlePiece*>> TrayGroups(const Node& content) {
+    std::vector<std::vector<PuzzlePiece*>> groups;
+    std::unordered_set<const PuzzlePiece*> added;
+    const auto addGroup = [&](std::span<PuzzlePiece* const> pieces) {
+        std::vector<PuzzlePiece*> group;
+        for (PuzzlePiece* piece : pieces)
+            if (IsInTray(piece) && added.insert(piece).second) group.push_back(piece);
+        if (!group.empty()) groups.push_back(std::move(group));
+    };
+    for (const Node* entry : content.Children()) {
+        if (PuzzlePiece* piece = entry->Get<PuzzlePiece>()) {
+            addGroup({&piece, 1});
+            continue;
+        }
+        std::vector<const PuzzlePieceCluster*> clusters;
+        for (PuzzlePiece* piece : entry->FindAllBelow<PuzzlePiece>()) {
+            if (!piece->Cluster())
+                addGroup({&piece, 1});
+            else if (std::ranges::count(clusters, piece->Cluster()) == 0)
+                clusters.push_back(piece->Cluster());
+        }
+        for (const PuzzlePieceCluster* cluster : clusters) addGroup(cluster->PuzzlePieces());
+    }
+    return groups;
+}
 
 }  // namespace
 
@@ -86,9 +121,8 @@ Vec2 SelectPuzzleView::HiddenPosition() const {
 
 void SelectPuzzleView::RefreshItems() {
     ClearItems();
-    for (const Node* entry : puzzlePiecesPanel->piecesParent->Children())
-        if (PuzzlePiece* piece = entry->FindBelow<PuzzlePiece>())
-            NextItem().InitializeFromPuzzlePieces(piece->GetClusterPieces(), itemDisplaySize);
+    for (const std::vector<PuzzlePiece*>& group : TrayGroups(*puzzlePiecesPanel->piecesParent))
+        NextItem().InitializeFromPuzzlePieces(group, itemDisplaySize);
     UpdateSendButton();
 }
 
@@ -112,9 +146,11 @@ void SelectPuzzleView::ClearItems() {
 
 std::vector<PuzzlePiece*> SelectPuzzleView::SelectedPieces() const {
     std::vector<PuzzlePiece*> selected;
-    for (const SelectPuzzleItem* item : std::span(itemPool_).first(shownCount_))
-        if (item->IsSelected() && item->SourcePieces().front()->State() == PuzzlePieceState::Tray)
-            selected.push_back(item->SourcePieces().front());
+    for (const SelectPuzzleItem* item : std::span(itemPool_).first(shownCount_)) {
+        if (!item->IsSelected()) continue;
+        const auto inTray = std::ranges::find_if(item->SourcePieces(), IsInTray);
+        if (inTray != item->SourcePieces().end()) selected.push_back(*inTray);
+    }
     return selected;
 }
 

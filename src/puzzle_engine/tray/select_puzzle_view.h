@@ -58,7 +58,7 @@ private:
     SelectPuzzleItem& NextItem();
     void ClearItems();
     void UpdateSendButton();
-    /// One piece of each selected tile.
+    /// One piece of each selected tile that still holds one in the tray.
     std::vector<PuzzlePiece*> SelectedPieces() const;
     void SendToOverlayPosition(PuzzlePiece& piece, Vec2 targetCenter);
 
