@@ -48,11 +48,13 @@ TEST(DailyCalendar, PutsTodayOnTopAndThePastDaysInTheirMonths) {
     EXPECT_THAT(GetMonthDaysArray(2024y / 3 / 9), ElementsAre(9, 29, 31, 31, 30, 31, 30, 31, 31, 30, 31, 30));
 }
 
-TEST(DailyCalendar, CountsPlayedPicturesByThePictureId) {
+TEST(DailyCalendar, CountsPlayedPicturesByTheirNumberNotTheirCode) {
     TestApp app;
     const DailyCalendar calendar = BuildDailyCalendar(DailyEntriesOf(2026y / 3 / 1, 2026y / 3 / 15), 2026y / 3 / 15);
-    SaveAppService::AddPlayedGame({.PuzzleId = "day-2026-03-04", .PlacedCount = 1, .TotalCount = 36});
-    SaveAppService::AddPlayedGame({.PuzzleId = "day-2026-03-04", .PlacedCount = 1, .TotalCount = 64});
+    const auto numberOf = [](Date day) { return std::to_string(sys_days{day}.time_since_epoch().count()); };
+    SaveAppService::AddPlayedGame({.PuzzleId = numberOf(2026y / 3 / 4), .PlacedCount = 1, .TotalCount = 36});
+    SaveAppService::AddPlayedGame({.PuzzleId = numberOf(2026y / 3 / 4), .PlacedCount = 1, .TotalCount = 64});
+    SaveAppService::AddPlayedGame({.PuzzleId = "day-2026-03-05", .PlacedCount = 1, .TotalCount = 36});
     EXPECT_EQ(calendar.months.at(0).Progress(), "1/31");
 }
 

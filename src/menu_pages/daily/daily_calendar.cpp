@@ -1,6 +1,7 @@
 #include "menu_pages/daily/daily_calendar.h"
 
 #include <algorithm>
+#include <string>
 
 #include "localisation/localize.h"
 #include "services/save/save_app_service.h"
@@ -50,7 +51,10 @@ std::string DailyMonth::Name(std::chrono::year currentYear) const {
 }
 
 std::string DailyMonth::Progress() const {
-    const auto isPlayed = [](const PictureItemPtr& picture) { return SaveAppService::IsPlayed(picture->PictureID()); };
+    // A day's played game is looked up by the picture's number, not its code: the two may differ.
+    const auto isPlayed = [](const PictureItemPtr& picture) {
+        return picture->mSDailyPicItemData && SaveAppService::IsPlayed(std::to_string(picture->mSDailyPicItemData->Id));
+    };
     return fmt::format("{}/{}", std::ranges::count_if(pictures, isPlayed), DaysIn(month));
 }
 
