@@ -34,11 +34,12 @@ TEST(StockChoices, RandomPicksLeaveOutWhatIsSavedAndRepeatNothing) {
     EXPECT_THAT(pick({{"hill", "small"}}, 2), UnorderedElementsAre("boat small", "boat medium"));
 }
 
-TEST(StockChoices, OnlyAnUnfinishedSaveOfABuiltInPuzzleAndOptionCanBeContinued) {
+TEST(StockChoices, OnlyASaveOfABuiltInPuzzleAndOptionCanBeContinued) {
     const CategoriesRepository repository = TwoPuzzles();
     EXPECT_EQ(ChoiceOfSave(repository, {"boat", "large"}).value().settings->id, "large");
     EXPECT_FALSE(ChoiceOfSave(repository, {"hill", "large"}));
-    EXPECT_FALSE(ChoiceOfSave(repository, {.puzzleId = "boat", .settingsId = "large", .lastPuzzleProgress = 100}));
+    // A game finished in the main front end is listed too: opening it shows the picture whole and offers the next.
+    EXPECT_TRUE(ChoiceOfSave(repository, {.puzzleId = "boat", .settingsId = "large", .lastPuzzleProgress = 100}));
     EXPECT_FALSE(ChoiceOfSave(repository, {"downloaded", "small"}));
 }
 

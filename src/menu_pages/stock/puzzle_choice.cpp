@@ -59,7 +59,7 @@ bool IsFinished(const SavedGameData& save) {
 std::optional<PuzzleChoice> ChoiceOfSave(const CategoriesRepository& repository, const SavedGameData& save) {
     const PuzzleInfoObject* puzzle = repository.FindPuzzleInfoById(save.puzzleId);
     const PuzzleSettingsPtr option = puzzle ? puzzle->FindSettings(save.settingsId) : nullptr;
-    if (!option || IsFinished(save)) return std::nullopt;
+    if (!option) return std::nullopt;
     return PuzzleChoice{puzzle, &option->puzzleSettings};
 }
 

@@ -29,7 +29,7 @@ std::optional<SavedGameData> FindSavedGame(std::string_view puzzleId, std::strin
 /// Only the main front end keeps such saves: they are its record of the pictures finished.
 bool IsFinished(const SavedGameData& save);
 
-/// None for a save that is finished, of another picture, or of a piece count that its puzzle does not offer.
+/// None for a save of another picture, or of a piece count that its puzzle does not offer.
 std::optional<PuzzleChoice> ChoiceOfSave(const CategoriesRepository& repository, const SavedGameData& save);
 
 /// Up to `count` different choices that have no save. Puzzles are drawn at random, and each gives its options in order.
