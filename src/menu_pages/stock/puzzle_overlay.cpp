@@ -53,7 +53,7 @@ void PuzzleOverlay::OnPause(bool paused) {
 void PuzzleOverlay::OnPuzzleInitialized() {
     if (!puzzle->startAssembled) puzzlePiecesPanel->Initialize(puzzle->PuzzlePieces());
     puzzleImage->SetImage(puzzle->PuzzleTexture(), puzzle->PuzzleTextureRect());
-    for (TweenBase* animation : animations) animation->PlayForward(true);
+    for (TweenBase* animation : animations) animation->PlayForward(false);
     CountPlacedPieces();
 }
 
