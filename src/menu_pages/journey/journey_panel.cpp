@@ -228,9 +228,8 @@ void JourneyPanel::RefreshAllStepsStatus() {
 void JourneyPanel::SetViewToCurLevel() {
     if (stepItems_.empty()) return;
     UpdateLayout(GetNode());
-    // Past the last level the view rests on that one, not back at the start.
-    const int level = std::min(Journey().GetJourneyCurrentLevel(), stepItems_.back()->Level());
-    const auto current = std::ranges::find(stepItems_, level, &JourneyStepItem::Level);
+    // Past the last level there is no step to show, and the view stays where the player left it.
+    const auto current = std::ranges::find(stepItems_, Journey().GetJourneyCurrentLevel(), &JourneyStepItem::Level);
     if (current == stepItems_.end()) return;
 
     scrollTween_.Stop();
