@@ -215,7 +215,7 @@ TEST(Carousel, TurnsByItselfAndByAFlick) {
     EXPECT_EQ(pages.CornerInViewport(*pages.ShownRow(dailyPage)).x, 0);
 }
 
-TEST(Carousel, ShowsItsLastAnswerWhenTheServerGivesOneWithoutData) {
+TEST(Carousel, KeepsWhatItShowsAndAsksNoMoreWhenTheServerAnswersWithoutData) {
     const FeedServer bannerless(4, AnyPicture());
     const std::string stored = R"({"code": 0, "data": {"dailyBanner": {"date": "2026-03-05", "imgUrl": ")" +
                                bannerless.Url() + R"(/daily.jpg"}}})";
@@ -224,8 +224,13 @@ TEST(Carousel, ShowsItsLastAnswerWhenTheServerGivesOneWithoutData) {
     options.beforeStart = [&] { ASSERT_TRUE(WriteFile(file(), stored)); };
     Player player(options);
     Feed().MoveToTop();
-    player.WaitForText("March").WaitForText("5");
-    EXPECT_EQ(*ReadFile(file()), stored);
+    player.WaitForText("March").WaitForText("5").WaitUntil("the answer", [&] { return *ReadFile(file()) != stored; });
+    EXPECT_FALSE(ReadJsonFile<HomeBannerDataResponse>(file(), JsonForm::Stored)->Data);
+
+    const int asked = bannerless.BannerRequests();
+    player.TapNode("JourneyToggle").Wait(0.5).TapNode("LibraryToggle").Wait(0.5);
+    EXPECT_EQ(bannerless.BannerRequests(), asked);
+    EXPECT_TRUE(player.Sees("March"));
 }
 
 TEST(DailyReward, IsPaidOnceADayFromTheSecondDayOnHoweverOftenItWasQueued) {

@@ -28,6 +28,7 @@ public:
     std::string Url() const { return server_.Url(); }
     /// How many pages of pictures have been asked for.
     int PageRequests() const { return pageRequests_; }
+    int BannerRequests() const { return bannerRequests_; }
 
     std::atomic<bool> isDown = false;
     /// Its pages are not answered until this changes.
@@ -37,6 +38,7 @@ private:
     void Answer(const httplib::Request& request, httplib::Response& response) {
         const bool isPage = request.path.ends_with("/item/list");
         if (isPage) ++pageRequests_;
+        if (request.path.ends_with(APIPath::GetHomeBannerList)) ++bannerRequests_;
         if (isDown)
             response.status = 503;
         else if (isPage)
@@ -74,6 +76,7 @@ private:
     const std::int64_t total_;
     const std::string pictureFile_;
     std::atomic<int> pageRequests_ = 0;
+    std::atomic<int> bannerRequests_ = 0;
     ScriptedServer server_;
 };
 

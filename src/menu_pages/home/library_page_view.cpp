@@ -18,9 +18,9 @@ constexpr int kMaxBannerRetry = 3;
 constexpr float kRetryDelaySeconds = 2;
 constexpr float kFlickSpeed = 50;
 
-/// The server's answer, once this run has one.
+/// The server's answer, once this run has one. An answer without data counts too: the server has had its say.
 struct FetchedBanners {
-    std::optional<HomeBannerData> data;
+    std::optional<HomeBannerDataResponse> answer;
 };
 
 constexpr AnswerCache<HomeBannerDataResponse> kCache{
@@ -50,7 +50,10 @@ void LibraryPageView::Init() {
     mLoopListView->OnNearestRowChanged.Subscribe(*this, &LibraryPageView::OnSnapNearestChanged);
     mLoopListView->Initialize(1, std::bind_front(&LibraryPageView::ProvidePage, this));
 
-    if (const auto& fetched = PerRun<FetchedBanners>().data) return ProcessBannerData(*fetched);
+    if (const auto& fetched = PerRun<FetchedBanners>().answer) {
+        if (fetched->Data) ProcessBannerData(*fetched->Data);
+        return;
+    }
     LoadBannerDataFromDisk();
     RefreshDataIfNeeded();
 }
@@ -62,7 +65,7 @@ void LibraryPageView::OnShown() {
 }
 
 void LibraryPageView::RefreshDataIfNeeded() {
-    if (PerRun<FetchedBanners>().data || fetch_.IsRunning()) return;
+    if (PerRun<FetchedBanners>().answer || fetch_.IsRunning()) return;
     fetch_ = Spawn(*this, GetHomeBannerData(FormatDate(Today())));
 }
 
@@ -75,10 +78,11 @@ Routine LibraryPageView::GetHomeBannerData(std::string date) {
         auto request = NetDataManager::Instance().GetHomeBannerDataList(date);
         const auto answer = co_await request;
         if (answer.ok) {
-            if (!answer.data->Data) co_return;
-            PerRun<FetchedBanners>().data = answer.data->Data;
+            PerRun<FetchedBanners>().answer = *answer.data;
             kCache.Save(*answer.data);
-            co_return ProcessBannerData(*answer.data->Data);
+            // Without data there is nothing to show, and the pages already shown stay.
+            if (answer.data->Data) ProcessBannerData(*answer.data->Data);
+            co_return;
         }
         if (++bannerRetryCount_ > kMaxBannerRetry)
             co_return LogError("failed to get home banner data: {}", answer.message);
