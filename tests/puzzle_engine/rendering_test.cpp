@@ -44,6 +44,13 @@ TEST_F(Rendering, NoBackgroundShowsBetweenPlacedPiecesAtAnyZoom) {
     }
 }
 
+TEST_F(Rendering, APictureWithoutSmallerLevelsIsGivenThemAtTheStart) {
+    table.picture = Texture::FromBitmap(Bitmap::Filled({64, 64}, Color::Black()));
+    ASSERT_FALSE(table.picture->HasMipmaps());
+    table.Start(36);
+    EXPECT_TRUE(table.picture->HasMipmaps());
+}
+
 TEST_F(Rendering, ThePictureRunsOnUnbrokenFromPieceToPiece) {
     // Red counts the picture's columns in a short cycle; green and blue are constant and so show only the lighting.
     constexpr int kSide = 1200, kCycle = 32;

@@ -4,6 +4,7 @@
 #include "platform/io/files.h"
 #include "platform/scene/stage.h"
 #include "services/media/persistent_image_cache_limiter.h"
+#include "services/media/picture_requests.h"
 #include "services/media/texture_service.h"
 
 namespace mosaria {
@@ -171,6 +172,15 @@ TEST_F(Pictures, TheLeastRecentlyUsedTextureIsEvictedAndLastsAsLongAsItIsShown) 
     EXPECT_TRUE(textures.IsCacheTexture(Url("kept")));
     for (const char* name : {"kept", "e", "f", "g"}) Request(name);
     EXPECT_FALSE(textures.IsCacheTexture(Url("kept"))) << "asking without the flag makes it evictable";
+}
+
+// The board relies on this: it builds the levels itself only for a picture that has none.
+TEST_F(Pictures, APictureToPlayArrivesWithItsSmallerLevels) {
+    const TexturePtr downloaded = app.Await(DownloadPlayPicture(Url("x.png")));
+    const TexturePtr builtIn = app.Await(LoadBuiltInPlayPicture("evening-boats"));
+    ASSERT_TRUE(downloaded && builtIn);
+    EXPECT_TRUE(downloaded->HasMipmaps());
+    EXPECT_TRUE(builtIn->HasMipmaps());
 }
 
 }  // namespace

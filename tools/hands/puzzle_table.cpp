@@ -21,7 +21,7 @@ Image& AddBackground() {
 PuzzleTable::PuzzleTable(HeadlessHost& host)
     : background(AddBackground()),
       area(AddPlayArea(background.GetNode())),
-      picture(LoadTexture("PrePic/evening-boats_big")),
+      picture(LoadTexture("PrePic/evening-boats_big", {.mipmaps = true})),
       host_(host) {
     puzzle.OnPuzzleInitialized.Subscribe(*this, [this](bool) { tray.Initialize(puzzle.PuzzlePieces()); });
 }

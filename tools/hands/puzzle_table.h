@@ -24,6 +24,7 @@ public:
     PlayArea area;
     Puzzle& puzzle = area.puzzle;
     PuzzlePiecesPanel& tray = area.puzzlePiecesPanel;
+    /// Loaded with its smaller levels, as the game loads a picture to play.
     TexturePtr picture;
 
 private:

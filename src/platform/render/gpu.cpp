@@ -147,7 +147,7 @@ void Gpu::Bind(const Texture* texture, int unit, std::optional<int> level) {
     constexpr int kNoLimit = 1000;
     glActiveTexture(GL_TEXTURE0 + unit);
     glBindTexture(GL_TEXTURE_2D, (texture ? texture : white_.get())->Id());
-    if (!texture || !texture->hasMipmaps_) return;
+    if (!texture || !texture->HasMipmaps()) return;
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_LOD, level.value_or(-kNoLimit));
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LOD, level.value_or(kNoLimit));
 }

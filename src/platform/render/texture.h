@@ -40,6 +40,8 @@ public:
     bool IsOpaque() const { return isOpaque_; }
     /// Builds the smaller levels from what it holds now, and uses them from here on.
     void GenerateMipmaps();
+    /// Has smaller levels, built when it was loaded or by GenerateMipmaps.
+    bool HasMipmaps() const { return hasMipmaps_; }
     /// The level that looks best when one step in x or y on screen crosses this much of the coordinates.
     int LevelFor(Vec2 uvPerPixel) const;
 

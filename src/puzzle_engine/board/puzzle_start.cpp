@@ -85,8 +85,9 @@ void Puzzle::GeneratePuzzlePieces() {
     GrowPool();
     puzzlePieces_.assign(allPuzzlePieces_.begin(), allPuzzlePieces_.begin() + grid_.Count());
 
-    // The picture is drawn at a fraction of its size until the player zooms in.
-    if (puzzleTexture_) puzzleTexture_->GenerateMipmaps();
+    // The picture is drawn at a fraction of its size until the player zooms in. Play pictures arrive with their smaller
+    // levels, so only a picture from elsewhere needs them built here.
+    if (puzzleTexture_ && !puzzleTexture_->HasMipmaps()) puzzleTexture_->GenerateMipmaps();
     const MaskMaterialHelper tiles(grid_, Limits::PuzzlePiecePixelResolution(grid_.Count()),
                                    glm::min(Limits::MaxMaskTextureSize, Texture::MaxSide()));
     const MaskAtlas atlas(*textureToPuzzleJob_, tiles, puzzlePieces_.front()->highlightEffectSize);
