@@ -270,9 +270,11 @@ TEST(Settings, EachSwitchTakesEffectAndSurvivesARestart) {
     EXPECT_THAT(player.Host().Audio().played, IsEmpty());
     EXPECT_THAT(player.Host().GetDevice().vibrations, IsEmpty());
     EXPECT_TRUE(SettingsGameManager::Instance().IsDoubleRow());
+    TelemetryCapture& later = TelemetryCapture::Install();
     const auto& page = OpenTab(player, "MyPuzzles").TapNode("Settings").WaitFor<SettingsPanel>();
     EXPECT_FALSE(page.toggleAudio->IsOn() || page.toggleMusic->IsOn() || page.toggleVibration->IsOn());
     EXPECT_TRUE(page.toggleDoubleRow->IsOn());
+    EXPECT_THAT(later.TakeLines(), testing::Not(Contains(testing::StartsWith("set_doubleRow"))));
     EXPECT_EQ(clicksOf("Sound"), 1);
 
     const auto& opened = player.Host().GetDevice().openedAddresses;

@@ -24,6 +24,7 @@ void LogSwitch(std::string_view name, bool isOn) {
     LogInfo("{}: {}", name, isOn ? "True" : "False");
 }
 
+// While the page is set up this falls within the click of the button that opened it, and is not heard twice.
 void Click() {
     PlaySound("click");
 }
@@ -32,16 +33,24 @@ void Click() {
 
 void SettingsPanel::OnCreated() {
     MenuOverlay::OnCreated();
-    toggleAudio->OnValueChanged.Subscribe(*this, OnToggleAudio);
-    toggleVibration->OnValueChanged.Subscribe(*this, OnToggleVibrate);
-    if (toggleMusic) toggleMusic->OnValueChanged.Subscribe(*this, OnToggleMusic);
-    if (toggleDoubleRow) toggleDoubleRow->OnValueChanged.Subscribe(*this, OnToggleDoubleRow);
+    toggleAudio->OnValueChanged.Subscribe(*this, &SettingsPanel::OnToggleAudio);
+    toggleVibration->OnValueChanged.Subscribe(*this, &SettingsPanel::OnToggleVibrate);
+    if (toggleMusic) toggleMusic->OnValueChanged.Subscribe(*this, &SettingsPanel::OnToggleMusic);
+    if (toggleDoubleRow) toggleDoubleRow->OnValueChanged.Subscribe(*this, &SettingsPanel::OnToggleDoubleRow);
     privacyBtn->OnClicked.Subscribe(*this, &SettingsPanel::OnPrivacyClicked);
     userTermsBtn->OnClicked.Subscribe(*this, &SettingsPanel::OnUserTermsCLicked);
     backBtn->OnClicked.Subscribe(*this, OnClickBack);
+
+    // Through the handlers, which store a value that differs from the layout's again.
+    toggleAudio->SetOn(!AudioService::IsAudioMute());
+    if (toggleMusic) toggleMusic->SetOn(!GetMusicMuteState());
+    toggleVibration->SetOn(!AudioService::IsVibrationMute());
+    if (toggleDoubleRow) toggleDoubleRow->SetOn(SettingsGameManager::Instance().IsDoubleRow());
+    isInitialized_ = true;
 }
 
 void SettingsPanel::OnShown() {
+    // The two-row tray also turns on by itself for a large puzzle, so the page catches up each time it is shown.
     toggleAudio->SetOnSilently(!AudioService::IsAudioMute());
     toggleVibration->SetOnSilently(!AudioService::IsVibrationMute());
     if (toggleMusic) toggleMusic->SetOnSilently(!GetMusicMuteState());
@@ -70,7 +79,8 @@ void SettingsPanel::OnToggleDoubleRow(bool isOn) {
     LogSwitch("toggleDoubleRow", isOn);
     SettingsGameManager::Instance().SetIsDoubleRow(isOn);
     Click();
-    AppAnalyticHandler::LogEvent(AppAnalyticEventName::set_doubleRow, "status", isOn ? "open" : "close");
+    if (isInitialized_)
+        AppAnalyticHandler::LogEvent(AppAnalyticEventName::set_doubleRow, "status", isOn ? "open" : "close");
 }
 
 bool SettingsPanel::GetMusicMuteState() {

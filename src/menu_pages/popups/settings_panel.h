@@ -22,10 +22,12 @@ public:
     Button* userTermsBtn = nullptr;
     Button* backBtn = nullptr;
 
-    static void OnToggleAudio(bool isOn);
-    static void OnToggleMusic(bool isOn);
-    static void OnToggleVibrate(bool isOn);
-    static void OnToggleDoubleRow(bool isOn);
+    /// While the page sets its switches up, these store the same values again; only the player's flip of the two-row
+    /// switch is reported.
+    void OnToggleAudio(bool isOn);
+    void OnToggleMusic(bool isOn);
+    void OnToggleVibrate(bool isOn);
+    void OnToggleDoubleRow(bool isOn);
 
     /// Through the music service or, in a scene that has none, in the preferences.
     static bool GetMusicMuteState();
@@ -41,6 +43,8 @@ private:
     void OnPointerUp(const Pointer& pointer) override;
 
     void OpenLink(std::string address);
+
+    bool isInitialized_ = false;
 };
 
 void BuildSettingsPanel(Node& root);
