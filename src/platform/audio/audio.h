@@ -50,7 +50,6 @@ public:
 
     float Volume() const { return volume_; }
     void SetVolume(float volume);
-    bool IsMuted() const { return isMuted_; }
     void SetMuted(bool muted);
 
 private:

@@ -44,10 +44,6 @@ public:
         RemoveIf([](const Entry&) { return true; });
     }
 
-    bool HasListener(const Owner& owner) const {
-        return entries_ && std::ranges::any_of(*entries_, [&](const auto& e) { return e->owner == owner.GetLife(); });
-    }
-
     void Raise(Args... args) const {
         const std::shared_ptr<const Entries> entries = entries_;
         if (!entries) return;

@@ -197,10 +197,6 @@ Tween TweenRotation(Node& node, float degrees, float seconds) {
     return TweenProperty(node, &Node::Rotation, &Node::SetRotation, degrees, seconds);
 }
 
-Tween TweenSizeDelta(Node& node, Vec2 to, float seconds) {
-    return TweenProperty(node, &Node::SizeDelta, &Node::SetSizeDelta, to, seconds);
-}
-
 Tween CallAfter(const Owner& owner, float seconds, std::function<void()> action) {
     return StartTween(owner, seconds, nullptr).OnComplete(owner, std::move(action));
 }

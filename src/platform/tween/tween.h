@@ -91,7 +91,6 @@ Tween TweenWorldPosition(Node& node, Vec2 to, float seconds);
 Tween TweenScale(Node& node, Vec2 to, float seconds);
 Tween TweenScale(Node& node, float to, float seconds);
 Tween TweenRotation(Node& node, float degrees, float seconds);
-Tween TweenSizeDelta(Node& node, Vec2 to, float seconds);
 Tween CallAfter(const Owner& owner, float seconds, std::function<void()> action);
 
 /// Stops or completes every tween that `owner` owns (for the node tweens, the node), outside sequences.

@@ -19,7 +19,6 @@ public:
         Height,  ///< It is as many units high.
         Expand   ///< Whichever of the two leaves it at least as large as the reference: the default.
     };
-    Match GetMatch() const { return match_; }
     void SetMatch(Match match);
     /// Pixels per canvas unit.
     float ScaleFactor() const;

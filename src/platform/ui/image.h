@@ -26,7 +26,6 @@ public:
     void SetFit(Fit fit);
 
     /// At most half the shorter side counts.
-    float CornerRadius() const { return cornerRadius_; }
     void SetCornerRadius(float radius);
     /// Above 0, only a line this wide along the inside of the edge is drawn.
     void SetOutline(float width);

@@ -98,7 +98,6 @@ public:
     FitAspect(Mode how, float aspect) : mode(how), ratio_(aspect) {}
 
     Mode mode;
-    float Ratio() const { return ratio_; }
     void SetRatio(float aspect);
 
     void Arrange() override;

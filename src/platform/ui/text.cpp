@@ -61,10 +61,6 @@ void Text::SetWeight(FontWeight weight) {
     if (SetVisible(style_.weight, weight)) Invalidate();
 }
 
-void Text::SetAlignment(Vec2 alignment) {
-    if (SetVisible(style_.alignment, alignment)) raster_ = {};
-}
-
 void Text::SetFont(std::string family) {
     if (SetVisible(font_, std::move(family))) Invalidate();
 }

@@ -29,11 +29,8 @@ public:
 
     const std::string& GetText() const { return text_; }
     void SetText(std::string text);
-    float FontSize() const { return style_.size; }
     void SetFontSize(float size);
-    FontWeight Weight() const { return style_.weight; }
     void SetWeight(FontWeight weight);
-    void SetAlignment(Vec2 alignment);
     /// A font family; empty for the game's own. Glyphs that it lacks come from the fallback fonts.
     const std::string& Font() const { return font_; }
     void SetFont(std::string family);

@@ -17,10 +17,8 @@ public:
     float SizeWithGap() const { return GetNode().Size()[axis_ == Axis::Horizontal ? 0 : 1] + gap_; }
     float Gap() const { return gap_; }
 
-    /// For the list's owner: these keep their values when the row is used again.
+    /// For the list's owner: it keeps its value when the row is used again.
     bool isInitialized = false;
-    int userValue = 0;
-    int userValue2 = 0;
 
 private:
     friend class VirtualList;

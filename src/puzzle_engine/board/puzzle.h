@@ -92,7 +92,6 @@ public:
     const TexturePtr& PuzzleTexture() const { return puzzleTexture_; }
     /// The part of the picture that is cut into pieces.
     const Rect& PuzzleTextureRect() const { return puzzleTextureRect_; }
-    const PictureItemPtr& CurPictureItemViewData() const { return curPictureItemViewData_; }
     /// The save that this puzzle was started from, less the records that could not be used; null for a fresh one.
     const SavedGameData* GetSavedGameData() const { return savedGameData_ ? &*savedGameData_ : nullptr; }
 

@@ -27,7 +27,6 @@ namespace icon_button {
 inline constexpr ButtonLook kRaised{palette::kCard, palette::kInk, true};
 /// On a card.
 inline constexpr ButtonLook kSubtle{palette::kPage, palette::kQuietInk};
-inline constexpr ButtonLook kBare{Color::Clear(), palette::kInk};
 }  // namespace icon_button
 
 /// A pill with a label and, when one is named, an icon before it.

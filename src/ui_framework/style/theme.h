@@ -36,7 +36,6 @@ inline constexpr float kPopupRadius = 56;
 inline constexpr float kTouchSize = 120;
 inline constexpr float kIconSize = 64;
 inline constexpr Vec2 kButtonSize{680, 148};
-inline constexpr Vec2 kSmallButtonSize{300, kTouchSize};
 inline constexpr Vec2 kSwitchSize{160, kTouchSize};
 inline constexpr float kTopBarHeight = 200;
 inline constexpr float kPopupWidth = 980;
