@@ -1,5 +1,7 @@
 #include "ui_framework/menu/tab_toggles.h"
 
+#include <ranges>
+
 #include "platform/ui/text.h"
 #include "platform/ui/toggle.h"
 #include "ui_framework/menu/menu_controller.h"

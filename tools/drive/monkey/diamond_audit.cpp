@@ -1,5 +1,10 @@
 #include "drive/monkey/diamond_audit.h"
 
+#include <algorithm>
+#include <ranges>
+
+#include <fmt/format.h>
+
 #include "drive/monkey/broken_rule.h"
 #include "game_screen/rewards/get_ad_popup.h"
 #include "game_screen/rewards/get_reward_popup.h"

@@ -1,6 +1,8 @@
 #include <fstream>
+#include <ranges>
 
 #include <CLI/CLI.hpp>
+#include <fmt/format.h>
 #include <malloc.h>
 #include <unistd.h>
 

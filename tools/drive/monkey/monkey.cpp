@@ -67,8 +67,10 @@ void Monkey::Do(std::span<const Odds> moves) {
     int total = 0;
     for (const Odds& odds : moves) total += odds.weight;
     int draw = random_.Range(0, total);
-    for (const Odds& odds : moves)
-        if ((draw -= odds.weight) < 0) return (this->*odds.move)();
+    for (const Odds& odds : moves) {
+        draw -= odds.weight;
+        if (draw < 0) return (this->*odds.move)();
+    }
 }
 
 void Monkey::AuditAtRest() {

@@ -1,5 +1,7 @@
 #include "drive/monkey/piece_audit.h"
 
+#include <fmt/format.h>
+
 #include "drive/monkey/broken_rule.h"
 #include "puzzle_engine/board/puzzle.h"
 #include "puzzle_engine/tray/puzzle_pieces_panel.h"

@@ -75,11 +75,12 @@ void WatchedGame::CountProgress(const Puzzle* board) {
 std::vector<VisibleNode> WatchedGame::Look() {
     std::vector<VisibleNode> visible = VisibleNodes();
     for (const VisibleNode& seen : visible) {
-        for (const auto& component : seen.node->Components()) {
-            const auto [known, isNew] = screenNames_.try_emplace(typeid(*component));
-            if (isNew && IsScreenName(component->ClassName())) known->second = component->ClassName();
+        for (const auto& owned : seen.node->Components()) {
+            Component& component = *owned;
+            const auto [known, isNew] = screenNames_.try_emplace(typeid(component));
+            if (isNew && IsScreenName(component.ClassName())) known->second = component.ClassName();
             if (!known->second.empty()) ++tally_.screens[known->second];
-            if (typeid(*component) == typeid(Puzzle)) board_ = static_cast<Puzzle*>(component.get());
+            if (typeid(component) == typeid(Puzzle)) board_ = static_cast<Puzzle*>(&component);
         }
     }
     return visible;
