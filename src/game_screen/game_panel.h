@@ -47,6 +47,8 @@ public:
     JourneyGameOverView* journeyGameOverView = nullptr;
     /// Covers the screen, and stops touches, while the board is being built.
     Image* screenMask = nullptr;
+    /// How far the finished picture's frame reaches out beyond the board, in canvas units at the board's fitted zoom.
+    float pictureFrameWidth = 0;
 
     /// The player has placed the last piece.
     Event<> OnPuzzleComplete;

@@ -16,6 +16,8 @@ constexpr Color kMaskColor = Color::Rgb(0xEDECEE);
 /// The bar's background reaches this far up, under any cut-out.
 constexpr float kCutOutCover = 300;
 constexpr float kBarShadowHeight = 20;
+/// The finished picture's frame, beyond the board's edge.
+constexpr float kPictureFrameWidth = 121;
 
 void AddTopGroup(GamePanel& panel, Node& safeArea, PuzzleThemeChangePanel& themes) {
     Node& top = AddNode(safeArea, "TopGroup", AlongTop(metrics::kTopBarHeight));
@@ -40,9 +42,10 @@ void AddControls(GamePanel& panel, const PlayArea& area, Image& background) {
     panel.puzzleToolBar = &AddToolBar(panel.mObjTopGroup->GetNode(), panel.mNewbieToolGroup->GetNode(), area, themes);
 }
 
-void DressPictureFrame(Image& frame) {
+void DressPictureFrame(GamePanel& panel, Image& frame) {
     frame.SetSprite(LoadSprite("art/finished_frame"));
     frame.SetCornerRadius(0);
+    panel.pictureFrameWidth = kPictureFrameWidth;
 }
 
 }  // namespace
@@ -62,7 +65,7 @@ void BuildGamePanel(Node& root) {
     panel.trayGroup = &area.trayGroup;
     panel.displayerImage = &area.displayerImage;
     panel.mObjDisplayContent = &area.displayContent;
-    DressPictureFrame(*area.puzzle.imgPuzzleFrame);
+    DressPictureFrame(panel, *area.puzzle.imgPuzzleFrame);
     AddControls(panel, area, background);
     AddSelectPuzzleView(area.root, area.puzzlePiecesPanel);
 

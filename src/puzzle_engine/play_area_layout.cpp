@@ -74,7 +74,8 @@ PuzzlePanel& AddBoardView(Node& root, float topInset) {
     Node& shade = AddShape(board, "Shade", kBoardShade, kBoardCorner, Filling()).GetNode();
     AddShape(shade, "Rim", kBoardRim, kBoardCorner + kBoardRimWidth, Filling(Insets::All(-kBoardRimWidth)))
         .SetOutline(kBoardRimWidth);
-    puzzle.imgPuzzleFrame = &AddShape(board, "Frame", Color::Clear(), kFrameCorner, Filling());
+    // Hidden until the picture is finished.
+    puzzle.imgPuzzleFrame = &AddShape(board, "Frame", Color::White().WithAlpha(0), kFrameCorner, Filling());
     puzzle.imgPuzzleFinal = &board.AddChild("Final").Fill().SetActive(false).Add<RawImage>();
     puzzle.imgPuzzleFinal->SetCover(true);
     AddSaveAndShare(puzzle);

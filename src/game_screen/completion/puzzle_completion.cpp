@@ -37,8 +37,6 @@ constexpr float kFadeSeconds = 0.5f;
 constexpr float kFramingSeconds = 1.5f;
 
 constexpr float kFramedScale = 0.8f;
-/// In canvas units, before the board shrinks.
-constexpr float kFrameWidth = 121;
 /// The frame closes in on the picture from this size.
 constexpr float kFrameStartScale = 1.08f;
 
@@ -122,12 +120,12 @@ void PuzzleCompletion::CountCompletion() const {
 
 void PuzzleCompletion::PrepareFinalPicture() const {
     const Puzzle& puzzle = *panel_.puzzle;
-    const Vec2 frameWidth(kFrameWidth / panel_.puzzlePanel->MiniZoom());
+    const Vec2 frameWidth(panel_.pictureFrameWidth / panel_.puzzlePanel->MiniZoom());
     puzzle.imgPuzzleFrame->GetNode().SetOffsets(-frameWidth, frameWidth).SetScale(kFrameStartScale);
 
     RawImage& picture = *puzzle.imgPuzzleFinal;
     picture.GetNode().SetActive(true).MoveToLast();
-    picture.SetColor(Color::White().WithAlpha(0));
+    picture.SetAlpha(0);
     picture.SetTexture(puzzle.PuzzleTexture());
     picture.SetUvRect(puzzle.PuzzleTextureRect());
 }

@@ -7,12 +7,6 @@
 #include "services/save/save_app_service.h"
 
 namespace mosaria {
-namespace {
-
-constexpr float kSideMargins = 60;
-constexpr float kAspect = 2.444f;
-
-}  // namespace
 
 void CollectionsPictureItemComponent::OnCreated() {
     content->Get<Button>()->OnClicked.Subscribe(*this, &CollectionsPictureItemComponent::OnPictureClicked);
@@ -20,9 +14,9 @@ void CollectionsPictureItemComponent::OnCreated() {
 }
 
 void CollectionsPictureItemComponent::AdjustPictureSize() {
-    const float width = GetNode().Size().x - kSideMargins;
-    GetNode().SetHeight(width / kAspect);
-    content->SetSize({width, width / kAspect});
+    const float width = GetNode().Size().x - sideMargins;
+    GetNode().SetHeight(width / aspect);
+    content->SetSize({width, width / aspect});
 }
 
 void CollectionsPictureItemComponent::SetItemData(const HomeCategoryItemViewData& itemData) {

@@ -19,6 +19,9 @@ public:
     Text* mTxtDesc = nullptr;
     /// The child that holds everything, with a Button on it.
     Node* content = nullptr;
+    /// The card is this much narrower than its row, and this many times as wide as it is high.
+    float sideMargins = 0;
+    float aspect = 1;
 
     /// Given the same collection again, it keeps its cover.
     void SetItemData(const HomeCategoryItemViewData& itemData);

@@ -6,6 +6,8 @@ namespace {
 
 /// Lines the cover up with the picture rows, whose margin is wider than the card's.
 constexpr float kSideInset = 17;
+constexpr float kCardSideMargins = 60;
+constexpr float kCardAspect = 2.444f;
 constexpr float kNameInset = 44;
 constexpr float kNameHeight = 130;
 constexpr float kCountRoom = 220;
@@ -17,6 +19,8 @@ constexpr float kLockIconSize = 50;
 
 void BuildCollectionCard(Node& root) {
     auto& card = root.Add<CollectionsPictureItemComponent>();
+    card.sideMargins = kCardSideMargins;
+    card.aspect = kCardAspect;
     card.content = &root.AddChild("Card");
     MakeTappable(*card.content);
     const auto [cover, picture] =

@@ -42,7 +42,7 @@ void Puzzle::Initialize(PictureItemPtr pictureItemViewData, const PuzzleDataPack
     curUsedAutoSnapCount_ = savedGameData_ ? std::max(savedGameData_->autoSnapCount, 0) : 0;
 
     GetNode().SetSize(Vec2(grid_.Size()) * puzzlePieceSize);
-    imgPuzzleFrame->SetColor(Color::White().WithAlpha(0));
+    imgPuzzleFrame->SetAlpha(0);
     imgPuzzleFinal->GetNode().SetActive(false);
     FitView();
 
