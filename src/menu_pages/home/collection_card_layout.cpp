@@ -24,7 +24,8 @@ void BuildCollectionCard(Node& root) {
     card.content = &root.AddChild("Card");
     MakeTappable(*card.content);
     const auto [cover, picture] =
-        AddPictureFrame(*card.content, "Cover", Filling({.left = kSideInset, .right = kSideInset}));
+        AddPictureFrame(*card.content, "Cover", Filling({.left = kSideInset, .right = kSideInset}),
+                        metrics::kCardRadius, palette::kCoverPlaceholder);
     card.mPicture = &picture;
     AddScrim(cover);
 

@@ -38,7 +38,8 @@ void AddProgress(BasePictureItemViewComponent& cell, Node& face) {
 Node& BuildCell(BasePictureItemViewComponent& cell) {
     Node& root = cell.GetNode();
     root.Add<Button>();
-    const PictureFrame frame = AddPictureFrame(root, "Face", Filling());
+    const PictureFrame frame =
+        AddPictureFrame(root, "Face", Filling(), metrics::kCardRadius, palette::kThumbnailPlaceholder);
     AddPressEffect(root, frame.root, kPressedScale);
     cell.mPicture = &frame.picture;
     cell.mEmptyIcon = frame.root.FindChild("Placeholder");

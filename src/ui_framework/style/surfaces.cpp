@@ -32,8 +32,9 @@ Node& AddCard(Node& parent, std::string name, const Placement& placement, float 
     return card;
 }
 
-PictureFrame AddPictureFrame(Node& parent, std::string name, const Placement& placement, float cornerRadius) {
-    Node& root = AddShape(parent, std::move(name), palette::kMist, cornerRadius, placement).GetNode();
+PictureFrame AddPictureFrame(Node& parent, std::string name, const Placement& placement, float cornerRadius,
+                             Color placeholder) {
+    Node& root = AddShape(parent, std::move(name), placeholder, cornerRadius, placement).GetNode();
     AddIcon(root, "Placeholder", "puzzle", palette::kFaint, [](Node& icon) {
         icon.SetAnchors(Vec2(kPlaceholderMargin), Vec2(1 - kPlaceholderMargin)).SetSizeDelta({0, 0});
     });

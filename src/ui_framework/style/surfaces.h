@@ -20,8 +20,9 @@ struct PictureFrame {
     Node& root;
     RawImage& picture;
 };
-/// A rounded picture that is cropped, never stretched. Without a texture it shows a faint puzzle piece.
+/// A rounded picture that is cropped, never stretched. Without a texture it shows a faint puzzle piece on
+/// `placeholder`.
 PictureFrame AddPictureFrame(Node& parent, std::string name, const Placement& placement,
-                             float cornerRadius = metrics::kCardRadius);
+                             float cornerRadius = metrics::kCardRadius, Color placeholder = palette::kMist);
 
 }  // namespace mosaria

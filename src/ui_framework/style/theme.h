@@ -21,6 +21,11 @@ inline constexpr Color kStar = Color::Rgb(0xF5A623);
 inline constexpr Color kAd = Color::Rgb(0xF0951A);
 /// Dividers, empty tracks, and the place of a picture that is on its way.
 inline constexpr Color kMist = Color::Rgb(0xE8E9EC);
+/// The place of a picture in the lists while it is on its way: lighter than the page, so a screen that is still
+/// loading stays bright.
+inline constexpr Color kThumbnailPlaceholder = Color::Rgb(0xFEFBFF);
+/// The place of a collection's cover while it is on its way.
+inline constexpr Color kCoverPlaceholder = {0.95f, 0.95f, 0.95f, 1};
 /// Switched-off and not-yet-earned things.
 inline constexpr Color kFaint = Color::Rgb(0xCBD0CF);
 inline constexpr Color kBackdrop = Color::Black().WithAlpha(0.55f);
