@@ -120,10 +120,12 @@ void Puzzle::TurnTrayPiecesAtRandom() {
 }
 
 void Puzzle::Clear() {
+    // A wrapper that went only with its cluster would take its pieces back out of the pool.
+    for (const auto& cluster : clusters_) cluster->DestroyWrapper();
+    for (PuzzlePiece* piece : std::exchange(puzzlePieces_, {})) ReturnToPool(*piece);
+    while (!clusters_.empty()) ClearCluster(*clusters_.front());
     currentPuzzle_.Reset();
     textureToPuzzleJob_.reset();
-    while (!clusters_.empty()) ClearCluster(*clusters_.front());
-    for (PuzzlePiece* piece : std::exchange(puzzlePieces_, {})) ReturnToPool(*piece);
     isActive_ = false;
     OnPuzzleClearedValues.Raise();
 }
