@@ -78,7 +78,8 @@ public:
     void Initialize(PictureItemPtr pictureItemViewData, const PuzzleDataPackage& package,
                     std::optional<SavedGameData> savedGameData, float puzzlePieceSize);
     void Clear();
-    /// A puzzle is ready on it. Between a start and that moment there is a layout, but there are no pieces.
+    /// A puzzle is ready on it, once the handlers of OnPuzzleInitialized have run. Between a start and that moment
+    /// there is a layout, but there are no pieces.
     bool IsActive() const { return isActive_; }
     /// For SaveGameService. While the puzzle is being started, the pieces are those of the save being restored.
     PuzzleSnapshot Snapshot() const;

@@ -71,8 +71,9 @@ Routine Puzzle::FinishStart() {
     if (PiecesRotationEnabled) TurnTrayPiecesAtRandom();
     textureToPuzzleJob_.reset();
 
+    OnPuzzleInitialized.Raise(initialized_);
     isActive_ = true;
-    OnPuzzleInitialized.Raise(std::exchange(initialized_, true));
+    initialized_ = true;
     if (debugInitTime) LogInfo("Generated puzzle texture from data in {} ms", stopwatch.ElapsedMilliseconds());
 }
 
