@@ -97,13 +97,13 @@ void GamePanel::StartGame() {
     AppAnalyticHandler::LogEventWithObject(AppAnalyticEventName::reward_ad_entry_show,
                                            JigsawADLogData::At(TimingType::hint_1));
     CountPlayTime(true);
+    if (NewbieToolManager* tutorials = NewbieToolManager::Instance()) tutorials->OnGameStart();
 }
 
 void GamePanel::StartTools() {
     puzzleToolBar->RefrashGameData();
     puzzleToolBar->RefreshToolBar();
     puzzleToolBar->SetUnlimitedTipsActive(!IsJourney() && CompletedPuzzleCount() == 0);
-    if (NewbieToolManager* tutorials = NewbieToolManager::Instance()) tutorials->OnGameStart();
 }
 
 void GamePanel::StartBoard() {
