@@ -62,7 +62,7 @@ Texels TexelsWithin(const Bitmap& bitmap, int maxSide) {
 }  // namespace
 
 Texture::Texture(Vec2i size, PixelFormat format, const void* pixels)
-    : gpu_(Gpu::Current().weak_from_this()), id_(Gpu::Current().CreateTexture()), size_(size), format_(format) {
+    : gpu_(Gpu::Current().weak_from_this()), id_(Gpu::Current().CreateTexture()), size_(size) {
     glBindTexture(GL_TEXTURE_2D, id_);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);

@@ -35,7 +35,6 @@ public:
     Texture& operator=(const Texture&) = delete;
 
     Vec2i Size() const { return size_; }
-    PixelFormat Format() const { return format_; }
     /// Known to have no transparent pixel.
     bool IsOpaque() const { return isOpaque_; }
     /// Builds the smaller levels from what it holds now, and uses them from here on.
@@ -58,7 +57,6 @@ private:
     std::weak_ptr<Gpu> gpu_;
     unsigned id_ = 0;
     Vec2i size_{0};
-    PixelFormat format_ = PixelFormat::RGBA8;
     bool isOpaque_ = false;
     bool hasMipmaps_ = false;
 };
