@@ -230,6 +230,7 @@ ListRow* VirtualList::Obtain(int index) {
 void VirtualList::RefillShownRows() {
     stale_ = std::exchange(shown_, {});
     std::vector<int> indices;
+    indices.reserve(stale_.size());
     for (const ListRow* row : stale_) indices.push_back(row->index_);
     for (const int index : indices) AskProvider(index);
     for (ListRow* row : std::exchange(stale_, {})) Release(*row);

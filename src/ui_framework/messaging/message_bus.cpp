@@ -1,5 +1,6 @@
 #include "ui_framework/messaging/message_bus.h"
 
+#include <algorithm>
 #include <map>
 #include <vector>
 
