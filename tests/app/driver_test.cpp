@@ -86,5 +86,23 @@ TEST(Launch, ADataFolderServesOneCopyAtATime) {
     EXPECT_THROW(FolderLock("/dev/null/data"), std::runtime_error);
 }
 
+TEST(Launch, TakingADataFolderClearsAwayTheWritesOfAKilledRun) {
+    const TempFolder folder;
+    const auto data = folder.Path() / "data";
+    const auto files = [&data] {
+        std::set<std::string> names;
+        for (const auto& entry : std::filesystem::recursive_directory_iterator(data))
+            if (entry.is_regular_file()) names.insert(entry.path().lexically_relative(data));
+        return names;
+    };
+    // As a kill leaves them, by the main thread and by a worker.
+    for (const char* name : {"kept", "damaged", "SavedGames/picture~new0", "cache/picture.jpg~new4242"})
+        ASSERT_TRUE(WriteFile(data / name, "bytes"));
+    ASSERT_TRUE(SetAside(data / "damaged"));
+
+    const FolderLock next(data);
+    EXPECT_EQ(files(), (std::set<std::string>{"damaged~damaged1", "kept"}));
+}
+
 }  // namespace
 }  // namespace mosaria

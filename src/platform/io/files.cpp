@@ -174,6 +174,15 @@ Result<fs::path> SetAside(const fs::path& file) {
     return aside;
 }
 
+void RemoveUnfinishedWrites(const fs::path& folder) {
+    std::error_code error;
+    std::vector<fs::path> unfinished;
+    for (fs::recursive_directory_iterator entry(folder, error), end; !error && entry != end; entry.increment(error))
+        if (entry->path().filename().string().find(kUnfinishedMark) != std::string::npos)
+            unfinished.push_back(entry->path());
+    for (const fs::path& file : unfinished) fs::remove(file, error);
+}
+
 std::vector<fs::path> ListFiles(const fs::path& folder) {
     std::vector<fs::path> files;
     std::error_code error;

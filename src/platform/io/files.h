@@ -33,6 +33,10 @@ Status RemoveFile(const std::filesystem::path& file);
 /// Renames a file that cannot be understood to a free name beside it, so that no later write destroys it.
 Result<std::filesystem::path> SetAside(const std::filesystem::path& file);
 
+/// Removes, anywhere below `folder`, what WriteFile left unfinished in a process that was killed. Only for a folder in
+/// which no other process writes.
+void RemoveUnfinishedWrites(const std::filesystem::path& folder);
+
 /// The files directly in `folder`, by name, without those that WriteFile left unfinished or SetAside renamed.
 std::vector<std::filesystem::path> ListFiles(const std::filesystem::path& folder);
 

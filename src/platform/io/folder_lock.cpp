@@ -8,6 +8,8 @@
 #include <sys/file.h>
 #include <unistd.h>
 
+#include "platform/io/files.h"
+
 namespace mosaria {
 
 FolderLock::FolderLock(const std::filesystem::path& folder) {
@@ -19,8 +21,12 @@ FolderLock::FolderLock(const std::filesystem::path& folder) {
         if (!error) error.assign(errno, std::generic_category());
         throw std::runtime_error(fmt::format("Cannot use {} as the data folder: {}", folder.string(), error.message()));
     }
+    if (flock(descriptor_, LOCK_EX | LOCK_NB) == 0) {
+        RemoveUnfinishedWrites(folder);
+        return;
+    }
     // A file system without locks is no reason to refuse to start.
-    if (flock(descriptor_, LOCK_EX | LOCK_NB) == 0 || errno != EWOULDBLOCK) return;
+    if (errno != EWOULDBLOCK) return;
     close(descriptor_);
     throw std::runtime_error(fmt::format("Another copy of the game is using the data folder {}", folder.string()));
 }

@@ -4,7 +4,8 @@
 
 namespace mosaria {
 
-/// Keeps a folder for this process for as long as it exists; the system lets go of it when the process dies.
+/// Keeps a folder for this process for as long as it exists; the system lets go of it when the process dies. Taking it
+/// clears away the half-written files of a process that was killed.
 class FolderLock {
 public:
     /// Makes the folder if need be. Throws std::runtime_error, with a line for the player, when it cannot be written
