@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# The long runs of docs/robustness.md: torture.sh [monkey] [kills] [damage] [races] [threads] [memory];
+# The long runs of docs/robustness.md: torture.sh [monkey] [kills] [crashes] [damage] [races] [threads] [memory];
 # all of them by default.
 set -euo pipefail
 cd "$(dirname "$0")/../.."
@@ -60,6 +60,43 @@ kills() {
     MOSARIA_THOROUGH=1 build/asan/bin/robustness_tests --gtest_filter='Killed.*' 2>"$scratch/kills.log"
 }
 
+# crash_lane MONKEY DRIVER LANE ROUNDS: on a data folder of its own, the monkey is killed at a random moment of each
+# round, within its first start or later. The game must then start there, and find every store whole.
+crash_lane() {
+    local monkey=$1 driver=$2 lane=$3 rounds=$4 folder=$scratch/crash-$3 round pid store stores lost
+    for ((round = 1; round <= rounds; ++round)); do
+        stores=()
+        for store in preferences.json AppData/AppData; do [ ! -f "$folder/$store" ] || stores+=("$store"); done
+        "$monkey" --data-dir "$folder" --seed $((lane * 1000 + round)) --events 1000000 >"$folder.log" 2>&1 &
+        pid=$!
+        sleep "$(printf '%d.%03d' $((RANDOM % 6)) $((RANDOM % 1000)))"
+        # A monkey that has ended by itself has found a broken rule in what the last kill left.
+        kill -KILL $pid || { echo "Lane $lane, round $round: see $folder.log"; return 1; }
+        wait $pid || true
+        echo 'wait 5' | "$driver" --data-dir "$folder" >/dev/null 2>"$folder.start.log" || {
+            echo "Lane $lane, round $round: the game did not start; see $folder.start.log"; return 1; }
+        lost=()
+        for store in "${stores[@]}"; do [ -f "$folder/$store" ] || lost+=("$store"); done
+        if grep -qE '\b(error|critical)\b' "$folder.start.log" || [ ${#lost[@]} -gt 0 ] ||
+            [ -n "$(find "$folder" -name '*~*')" ]; then
+            echo "Lane $lane, round $round: a store was lost (${lost[*]}), set aside, or left half-written:"
+            grep -E '\b(error|critical)\b' "$folder.start.log" | head -5
+            find "$folder" -name '*~*'
+            return 1
+        fi
+    done
+    echo "Lane $lane: $rounds kills"
+}
+export -f crash_lane
+
+crashes() {
+    local program
+    program=$(small_copy release mosaria-monkey)
+    build release mosaria-drive
+    seq "$processes" | without_drawing xargs -P "$processes" -I LANE bash -c 'crash_lane "$@"' _ "$program" \
+        "$PWD/build/release/bin/mosaria-drive" LANE $(((200 + processes - 1) / processes))
+}
+
 damage() {
     local program
     program=$(small_copy asan robustness_tests)
@@ -90,7 +127,7 @@ memory() {
     build/release/bin/mosaria-monkey --data-dir "$scratch/memory" --events 40000 --no-restarts 2>"$scratch/memory.log"
 }
 
-[ $# -gt 0 ] || set -- monkey kills damage races threads memory
+[ $# -gt 0 ] || set -- monkey kills crashes damage races threads memory
 for run in "$@"; do
     echo "== $run (logs in $scratch)"
     "$run"
