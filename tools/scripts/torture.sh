@@ -7,6 +7,7 @@ source tools/scripts/setup.sh
 install_all_packages
 
 events=${EVENTS:-1000000}
+first_seed=${FIRST_SEED:-1}
 events_per_seed=10000
 processes=${PROCESSES:-$(nproc)}
 scratch=$(mktemp -d)
@@ -49,7 +50,7 @@ export scratch
 monkey() {
     local program
     program=$(small_copy asan mosaria-monkey)
-    seq $((events / events_per_seed)) |
+    seq "$first_seed" $((first_seed + events / events_per_seed - 1)) |
         without_drawing xargs -P "$processes" -I SEED bash -c 'play "$@"' _ "$program" SEED --events $events_per_seed
     # With the real pictures, real drawing and the search for leaks.
     play build/asan/bin/mosaria-monkey 0 --events 3000
