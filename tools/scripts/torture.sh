@@ -99,11 +99,13 @@ crashes() {
 }
 
 damage() {
-    local program
+    # Many small shards, as the driver that draws nothing holds on to every texture of a process: a process that ran a
+    # sixth of the cases grew past 4 GiB.
+    local program shards=$((processes * 8))
     program=$(small_copy asan robustness_tests)
-    seq 0 $((processes - 1)) | without_drawing xargs -P "$processes" -I SHARD bash -c \
-        "MOSARIA_THOROUGH=1 GTEST_TOTAL_SHARDS=$processes GTEST_SHARD_INDEX=SHARD \
-         $program --gtest_filter='DamagedInTurn.*' --gtest_brief=1 2>$scratch/damage-SHARD.log"
+    seq 0 $((shards - 1)) | without_drawing xargs -P "$processes" -I {} bash -c \
+        "MOSARIA_THOROUGH=1 GTEST_TOTAL_SHARDS=$shards GTEST_SHARD_INDEX={} \
+         $program --gtest_filter='DamagedInTurn.*' --gtest_brief=1 2>$scratch/damage-{}.log"
 }
 
 races() {
