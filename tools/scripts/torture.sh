@@ -73,7 +73,7 @@ crash_lane() {
         sleep "$(printf '%d.%03d' $((RANDOM % 6)) $((RANDOM % 1000)))"
         # A monkey that has ended by itself has found a broken rule in what the last kill left.
         kill -KILL $pid || { echo "Lane $lane, round $round: see $folder.log"; return 1; }
-        wait $pid || true
+        wait $pid 2>/dev/null || true
         echo 'wait 5' | "$driver" --data-dir "$folder" >/dev/null 2>"$folder.start.log" || {
             echo "Lane $lane, round $round: the game did not start; see $folder.start.log"; return 1; }
         lost=()
