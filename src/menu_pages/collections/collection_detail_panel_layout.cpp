@@ -8,7 +8,6 @@ namespace mosaria {
 namespace {
 
 constexpr float kCoverHeight = 480;
-constexpr Color kBlankCover = Color::Rgb(0xA9D3BB);
 /// The sheet with the pictures overlaps the cover by its rounded corners.
 constexpr float kSheetTop = kCoverHeight - metrics::kPopupRadius;
 constexpr float kTitleHeight = 180;
@@ -19,7 +18,7 @@ constexpr float kPriceDiscSize = 92;
 constexpr float kPriceIconSize = 60;
 
 RawImage& AddCover(Node& root) {
-    Node& band = AddShape(root, "Cover", kBlankCover, 0, AlongTop(kCoverHeight)).GetNode();
+    Node& band = AddShape(root, "Cover", palette::kBlankCover, 0, AlongTop(kCoverHeight)).GetNode();
     band.Add<Clip>();
     Node& picture = band.AddChild("Picture").SetAnchors(anchor::kLeft, anchor::kRight).SetSizeDelta({0, 0});
     picture.Add<FitAspect>(FitAspect::Mode::HeightFromWidth, 1.0f);

@@ -19,7 +19,7 @@ constexpr float kLeafRadius = 32;
 constexpr float kLeafHeadHeight = 68;
 constexpr float kLeafTextInset = 12;
 
-constexpr Color kBlankTop = Color::Rgb(0xA9D3BB);
+/// The blank cover darkens downwards.
 constexpr Color kBlankBottom = Color::Rgb(0x6FAF8C);
 
 class BannerHeight : public LayoutRule {
@@ -41,7 +41,7 @@ PictureFrame AddBannerCard(Node& root) {
     MakeTappable(card.root);
     Image& blank = *card.root.Get<Image>();
     blank.SetColor(Color::White());
-    blank.SetGradient(kBlankTop, kBlankBottom);
+    blank.SetGradient(palette::kBlankCover, kBlankBottom);
     card.root.FindChild("Placeholder")->Get<Image>()->SetColor(palette::kCard.WithAlpha(0.7f));
     AddScrim(card.root, kRadius);
     return card;

@@ -26,6 +26,8 @@ inline constexpr Color kMist = Color::Rgb(0xE8E9EC);
 inline constexpr Color kThumbnailPlaceholder = Color::Rgb(0xFEFBFF);
 /// The place of a collection's cover while it is on its way.
 inline constexpr Color kCoverPlaceholder = {0.95f, 0.95f, 0.95f, 1};
+/// Behind a large cover, a banner's or a collection's, until its picture comes.
+inline constexpr Color kBlankCover = Color::Rgb(0xA9D3BB);
 /// Switched-off and not-yet-earned things.
 inline constexpr Color kFaint = Color::Rgb(0xCBD0CF);
 inline constexpr Color kBackdrop = Color::Black().WithAlpha(0.55f);
