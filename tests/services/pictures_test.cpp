@@ -174,6 +174,24 @@ TEST_F(Pictures, TheLeastRecentlyUsedTextureIsEvictedAndLastsAsLongAsItIsShown) 
     EXPECT_FALSE(textures.IsCacheTexture(Url("kept"))) << "asking without the flag makes it evictable";
 }
 
+TEST_F(Pictures, EvictableTexturesAreBoundedInBytesToo) {
+    constexpr std::size_t kPictureBytes = 8 * 4 * 4;
+    textures.MaxCacheBytes = 2 * kPictureBytes;
+    const auto cached = [&](std::initializer_list<const char*> names) {
+        return std::ranges::all_of(names, [&](const char* name) { return textures.IsCacheTexture(Url(name)); });
+    };
+    Request("kept", /*keep=*/true);
+    for (const char* name : {"a", "b", "a", "c"}) Request(name);
+    EXPECT_TRUE(cached({"kept", "a", "c"}));
+    EXPECT_FALSE(textures.IsCacheTexture(Url("b")));
+
+    // Asked for without the flag, the kept one counts from now on.
+    Request("kept");
+    Request("d");
+    EXPECT_TRUE(cached({"kept", "d"}));
+    EXPECT_FALSE(textures.IsCacheTexture(Url("a")) || textures.IsCacheTexture(Url("c")));
+}
+
 // The board relies on this: it builds the levels itself only for a picture that has none.
 TEST_F(Pictures, APictureToPlayArrivesWithItsSmallerLevels) {
     const TexturePtr downloaded = app.Await(DownloadPlayPicture(Url("x.png")));

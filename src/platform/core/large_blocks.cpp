@@ -1,5 +1,6 @@
 #include "platform/core/large_blocks.h"
 
+#include <atomic>
 #include <bit>
 #include <cerrno>
 #include <cstdlib>
@@ -8,6 +9,8 @@
 
 #include <malloc.h>
 #include <sys/mman.h>
+
+#include "platform/core/jobs.h"
 
 namespace mosaria {
 namespace {
@@ -18,11 +21,22 @@ constexpr std::size_t kLargeBlock = 2 * kMebibyte;
 /// The rasteriser aligns what it takes.
 constexpr std::size_t kAlignmentSlack = 4096;
 
+/// The allocator is the process's, not a run's. One return at a time is enough.
+std::atomic<bool> isReturningPages = false;
+
 }  // namespace
 
 void ReturnLargeBlocksWhenFreed() {
     mallopt(M_MMAP_THRESHOLD, kLargeBlock);
     mallopt(M_TRIM_THRESHOLD, 8 * kMebibyte);
+}
+
+void ReturnFreePagesSoon() {
+    if (isReturningPages.exchange(true)) return;
+    PostToWorker([] {
+        malloc_trim(0);
+        isReturningPages = false;
+    });
 }
 
 WarmReserve::WarmReserve(std::size_t textureBytes) : size_(textureBytes + kAlignmentSlack) {

@@ -105,6 +105,13 @@ void Texture::GenerateMipmaps() {
     MarkChanged();
 }
 
+std::size_t Texture::Bytes() const {
+    const std::size_t bytesPerPixel = format_ == PixelFormat::RGBA8 ? 4 : format_ == PixelFormat::RG8 ? 2 : 1;
+    const std::size_t level0 = bytesPerPixel * size_.x * size_.y;
+    // Each level is a quarter of the one before.
+    return hasMipmaps_ ? level0 * 4 / 3 : level0;
+}
+
 int Texture::LevelFor(Vec2 uvPerPixel) const {
     // GL would take the nearest level, which blurs whenever that is the smaller one. Shrinking a level by up to this
     // much still reads every one of its pixels.

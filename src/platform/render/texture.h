@@ -41,6 +41,8 @@ public:
     void GenerateMipmaps();
     /// Has smaller levels, built when it was loaded or by GenerateMipmaps.
     bool HasMipmaps() const { return hasMipmaps_; }
+    /// What it takes of the device's memory, with its smaller levels.
+    std::size_t Bytes() const;
     /// The level that looks best when one step in x or y on screen crosses this much of the coordinates.
     int LevelFor(Vec2 uvPerPixel) const;
 

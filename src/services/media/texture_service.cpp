@@ -1,5 +1,8 @@
 #include "services/media/texture_service.h"
 
+#include <algorithm>
+
+#include "platform/core/large_blocks.h"
 #include "platform/core/log.h"
 #include "platform/scene/stage.h"
 #include "services/content/category_picture_local_data.h"
@@ -70,8 +73,9 @@ void TextureService::OnFrame(float seconds) {
 }
 
 void TextureService::FreeEvicted(float seconds) {
-    if (!pendingDestroyQueue_.empty() && IsDue(destroyTimer_, seconds, kDestroyInterval))
-        pendingDestroyQueue_.pop_front();
+    if (pendingDestroyQueue_.empty() || !IsDue(destroyTimer_, seconds, kDestroyInterval)) return;
+    pendingDestroyQueue_.pop_front();
+    if (pendingDestroyQueue_.empty()) ReturnFreePagesSoon();
 }
 
 void TextureService::StartLoads() {
@@ -91,11 +95,21 @@ void TextureService::Deliver(float seconds) {
 TexturePtr TextureService::UseCached(const std::string& url, bool isDontDestroy) {
     const auto cached = textureCacheDict_.find(url);
     if (cached == textureCacheDict_.end()) return nullptr;
-    if (!isDontDestroy) {
-        std::erase(cacheOrder_, url);
-        cacheOrder_.push_back(url);
-    }
+    if (!isDontDestroy) MakeNewest(url, cached->second);
     return cached->second;
+}
+
+void TextureService::MakeNewest(const std::string& url, const TexturePtr& texture) {
+    const auto recent = std::ranges::find(cacheOrder_, url, &Evictable::url);
+    // A kept address that is asked for without the flag becomes evictable.
+    Evictable newest{url, texture ? texture->Bytes() : 0};
+    if (recent == cacheOrder_.end()) {
+        cacheBytes_ += newest.bytes;
+    } else {
+        newest = *recent;
+        cacheOrder_.erase(recent);
+    }
+    cacheOrder_.push_back(std::move(newest));
 }
 
 Routine TextureService::LoadTextureAndCallback(Request request) {
@@ -122,9 +136,19 @@ Task<TexturePtr> TextureService::Load(std::string url, int size, bool isDontDest
 }
 
 void TextureService::SetTextureCache(const std::string& url, TexturePtr texture) {
-    if (!cacheOrder_.empty() && std::ssize(cacheOrder_) >= MaxCacheCount)
-        pendingDestroyQueue_.push_back(textureCacheDict_.extract(TakeFront(cacheOrder_)).mapped());
-    if (textureCacheDict_.try_emplace(url, std::move(texture)).second) cacheOrder_.push_back(url);
+    if (!cacheOrder_.empty() && std::ssize(cacheOrder_) >= MaxCacheCount) EvictOldest();
+    if (textureCacheDict_.contains(url)) return;
+    const std::size_t bytes = texture ? texture->Bytes() : 0;
+    while (!cacheOrder_.empty() && cacheBytes_ + bytes > MaxCacheBytes) EvictOldest();
+    textureCacheDict_.emplace(url, std::move(texture));
+    cacheOrder_.push_back({url, bytes});
+    cacheBytes_ += bytes;
+}
+
+void TextureService::EvictOldest() {
+    const Evictable oldest = TakeFront(cacheOrder_);
+    cacheBytes_ -= oldest.bytes;
+    pendingDestroyQueue_.push_back(textureCacheDict_.extract(oldest.url).mapped());
 }
 
 }  // namespace mosaria
