@@ -96,12 +96,14 @@ TEST(Launch, TakingADataFolderClearsAwayTheWritesOfAKilledRun) {
         return names;
     };
     // As a kill leaves them, by the main thread and by a worker.
-    for (const char* name : {"kept", "damaged", "SavedGames/picture~new0", "cache/picture.jpg~new4242"})
+    for (const char* name : {"kept", "damaged", "SavedGames/picture~new0", "cache/picture.jpg~new4242",
+                             "the player's~new", "photos/2026/june~new7"})
         ASSERT_TRUE(WriteFile(data / name, "bytes"));
     ASSERT_TRUE(SetAside(data / "damaged"));
 
     const FolderLock next(data);
-    EXPECT_EQ(files(), (std::set<std::string>{"damaged~damaged1", "kept"}));
+    EXPECT_EQ(files(),
+              (std::set<std::string>{"damaged~damaged1", "kept", "photos/2026/june~new7", "the player's~new"}));
 }
 
 }  // namespace

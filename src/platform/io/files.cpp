@@ -81,6 +81,13 @@ void SyncFolder(const fs::path& folder) {
     if (const Descriptor opened(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC)); opened) ::fsync(*opened);
 }
 
+/// As WriteFile names its temporary files: the mark and a thread's number.
+bool IsUnfinished(std::string_view name) {
+    const std::size_t mark = name.rfind(kUnfinishedMark);
+    if (mark == name.npos || mark + kUnfinishedMark.size() == name.size()) return false;
+    return std::ranges::all_of(name.substr(mark + kUnfinishedMark.size()), [](char c) { return c >= '0' && c <= '9'; });
+}
+
 bool IsPlain(char c) {
     return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '-' || c == '_';
 }
@@ -175,11 +182,14 @@ Result<fs::path> SetAside(const fs::path& file) {
 }
 
 void RemoveUnfinishedWrites(const fs::path& folder) {
+    // The game keeps its files in the folder and one level below; a folder given by the player may hold much else.
+    constexpr int kDeepestLevel = 1;
     std::error_code error;
     std::vector<fs::path> unfinished;
-    for (fs::recursive_directory_iterator entry(folder, error), end; !error && entry != end; entry.increment(error))
-        if (entry->path().filename().string().find(kUnfinishedMark) != std::string::npos)
-            unfinished.push_back(entry->path());
+    for (fs::recursive_directory_iterator entry(folder, error), end; !error && entry != end; entry.increment(error)) {
+        if (entry.depth() == kDeepestLevel) entry.disable_recursion_pending();
+        if (IsUnfinished(entry->path().filename().string())) unfinished.push_back(entry->path());
+    }
     for (const fs::path& file : unfinished) fs::remove(file, error);
 }
 
