@@ -1,6 +1,7 @@
 // A walk through every screen and popup, for tools/scripts/screenshots.sh. As a test it shows that each can be reached
 // and left, so it finds its way by node names, which are the same in every language.
 
+#include <cctype>
 #include <cstdio>
 #include <cstdlib>
 
@@ -21,8 +22,10 @@
 #include "menu_pages/home/library_panel.h"
 #include "menu_pages/journey/journey_popup.h"
 #include "platform/io/preferences.h"
+#include "platform/ui/text.h"
 #include "player/earlier_life.h"
 #include "player/player.h"
+#include "puzzle_engine/board/puzzle.h"
 #include "services/progress/journey_data_manager.h"
 #include "ui_framework/menu/menu_controller.h"
 
@@ -34,6 +37,8 @@ using namespace std::chrono_literals;
 /// Long enough for slides and popups to come to rest, and for celebrations to unfold.
 constexpr double kSettle = 0.8;
 constexpr double kUnfold = 2.5;
+/// For a praise badge to have grown to its full size.
+constexpr double kBadgeIn = 0.3;
 
 /// Also reaches the languages that no system locale selects.
 void SpeakLanguageOf(std::string_view locale) {
@@ -77,6 +82,46 @@ protected:
     Player& Await(std::string_view pathEnd) {
         return player_->WaitUntil(
             pathEnd, [&] { return player_->Find(pathEnd).has_value(); }, 40);
+    }
+
+    /// The first piece that waits in the tray.
+    Vec2i TrayPiece() {
+        const Hands hands = player_->UseHands();
+        for (const PuzzlePiece* piece : hands.Board().PuzzlePieces())
+            if (piece->State() == PuzzlePieceState::Tray) return piece->Cell();
+        throw std::runtime_error("The tray is empty");
+    }
+
+    /// Places pieces one at a time, by `next` or else by nearness, and photographs the badge that one of them earns.
+    void PlaceUntilPraised(TextKey words, const std::function<std::optional<Vec2i>()>& next = {}) {
+        const auto isShown = [&] {
+            const auto badge = player_->Find("Badge/Words");
+            return badge && badge->node->Get<Text>()->GetText() == Localize(words);
+        };
+        while (!isShown()) {
+            const std::optional<Vec2i> cell = next ? next() : std::nullopt;
+            if (next && !cell) throw std::runtime_error(fmt::format("No \"{}\" came", words.english));
+            if (cell)
+                player_->UseHands().PlacePiece(*cell);
+            else
+                player_->Place(1);
+        }
+        std::string name = "praise_";
+        for (const char c : words.english)
+            if (std::isalpha(static_cast<unsigned char>(c))) name += static_cast<char>(std::tolower(c));
+        Look(name, kBadgeIn);
+    }
+
+    /// The whole border, which earns "Great!" on the way and "Good!" at its end.
+    void PlaceBorderAndLookAtPraise() {
+        const Puzzle& board = player_->UseHands().Board();
+        const auto nextBorderPiece = [&]() -> std::optional<Vec2i> {
+            for (const PuzzlePiece* piece : board.PuzzlePieces())
+                if (piece->IsCorner() && piece->State() != PuzzlePieceState::Board) return piece->Cell();
+            return std::nullopt;
+        };
+        PlaceUntilPraised("Great!"_loc, nextBorderPiece);
+        PlaceUntilPraised("Good!"_loc, nextBorderPiece);
     }
 
     void ScrollDown() {
@@ -159,16 +204,19 @@ TEST_F(Tour, Puzzle) {
     Look("first_picture").OpenPicture(0);
     Look("chooser").Play(Pieces(36));
     Look("first_piece", 1.5).Place(2);
-    Look("tool_tip").Place(12).JoinTwoLoosePieces();
+    Look("edge_tip");
+    for (int drop = 0; drop < 3; ++drop) player.UseHands().ReturnToTray(TrayPiece());
+    Look("clear_tip").JoinTwoLoosePieces();
+    PlaceBorderAndLookAtPraise();
+    Look("picture_tip", 5.5);
     Visit("ToolBar/Picture", "picture").TapNode("ToolBar/Picture");
     Visit("OpenSelectViewBtn", "piece_selection").TapNode("Sheet/Close");
-    player.TapNode("ToolBar/Themes");
-    Visit("Themes/8", "themes").TapNode("Themes/4").TapNode("CloseCell/Close");
     Look("board").GoBack().TapNode("MyPuzzlesToggle");
     Look("in_progress").OpenPicture(0);
     Look("continue").Choose(Pieces(64)).TapNode("BottomGroup/Play");
     Look("start_over").TapNode("Buttons/Close").Choose(Pieces(36)).TapNode("BottomGroup/Play").WaitForBoard();
 
+    PlaceUntilPraised("Excellent!"_loc);
     player.Solve().WaitFor<GetRewardPopup>();
     Look("reward", kUnfold).TapNode("Get");
     Look("diamonds_fly");
@@ -179,7 +227,10 @@ TEST_F(Tour, Puzzle) {
         {{.taskName = "Assemble 100 Pieces", .toValue = 36, .targetValue = 100}});
     Look("task_progress").Wait(kUnfold).LeaveEndPanel();
     Visit("Lists/Completed", "completed").OpenPicture(0);
-    Look("play_again").GoBack().TapNode("LibraryToggle").Wait(kSettle).OpenPicture(1).Play(Pieces(225)).Place(3);
+    Look("play_again").GoBack().TapNode("LibraryToggle").Wait(kSettle).OpenPicture(1).Play(Pieces(225));
+    // The third game points out the themes, which nobody has tried yet.
+    Look("themes_tip").TapNode("ToolBar/Themes");
+    Visit("Themes/8", "themes").TapNode("Themes/4").TapNode("CloseCell/Close").Place(3);
     Look("two_rows").GoBack().Restart();
     Look("last_progress", 1.5);
 }
@@ -199,6 +250,26 @@ TEST_F(Tour, Journey) {
     Look("map_later", kUnfold);
     Visit("TitleBar/Postcards", "postcards");
     Visit("Postcard/Card", "postcard").TapNode("Detail/Close").GoBack();
+}
+
+TEST_F(Tour, JourneyEnd) {
+    PlayerOptions options = Tourist(JourneyDataManager::kPuzzlesToUnlock);
+    options.beforeStart = [earlier = options.beforeStart] {
+        earlier();
+        constexpr int kHostJourney = 1, kShownEnough = 3;
+        SeeJourneyAnnouncement(kHostJourney, kShownEnough);
+        JourneyDataManager::Instance().SaveJourneySave(
+            {.journeyCurrentLevel = JourneyDataManager::MaxLevel, .journeyId = kHostJourney});
+    };
+    Player& player = Start(options);
+    player.TapNode("JourneyToggle");
+    Await("Map/SafeArea/Play");
+    Look("last_map", kUnfold).TapNode("Map/SafeArea/Play").WaitForBoard().Solve().WaitFor<GetRewardPopup>();
+    Look("gold_postcard_won", kUnfold).TapNode("Get").Wait(kUnfold).TakeReward();
+    Look("last_level");
+    EXPECT_FALSE(player.Find("NextLevel"));
+    player.LeaveEndPanel();
+    Look("journey_complete", kUnfold);
 }
 
 TEST_F(Tour, Ads) {
