@@ -1,5 +1,6 @@
 #include "game_screen/game_screen_fixture.h"
 #include "game_screen/journey/load_journey_game_popup.h"
+#include "localisation/localize.h"
 #include "platform/headless/recording_audio.h"
 #include "platform/headless/recording_device.h"
 #include "puzzle_engine/board/puzzle.h"
@@ -81,7 +82,8 @@ TEST_F(GamePanelTest, AJourneyLevelWithoutAPresetStartsNothing) {
     level.LevelData = {.level = 1, .type = "BlockFit", .totalPieces = 49};
     LoadJourneyGamePopup::Show(MakePictureItem(level), LoadJourneyMenuOverlayOpenData::From::EndPanel);
     EXPECT_FALSE(IsShowing<LoadJourneyGamePopup>());
-    EXPECT_EQ(Popup<ToastPopup>()->OpenDataAs<ToastPopupOpenData>()->content, "An error occurred, Please try again");
+    EXPECT_EQ(Popup<ToastPopup>()->OpenDataAs<ToastPopupOpenData>()->content,
+              Localize("An error occurred, Please try again"));
     EXPECT_EQ(app.Logged().Errors().size(), 1u);
 }
 

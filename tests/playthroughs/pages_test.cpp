@@ -2,6 +2,7 @@
 
 #include "content_host/addresses.h"
 #include "game_screen/game_screen_hooks.h"
+#include "localisation/localize.h"
 #include "menu_pages/collections/collection_detail_grid_view.h"
 #include "menu_pages/collections/collection_detail_panel.h"
 #include "menu_pages/daily/daily_tree_scroll_view.h"
@@ -69,7 +70,7 @@ void CutOffTheServer() {
 TEST(Collections, OneIsEarnedBoughtPlayedAndFoundAgain) {
     Player player;
     OpenTab(player, "Collections").TapText("Storybook").TapText("Unlock");
-    player.WaitForText("Not enough stars, Complete puzzles to earn more");
+    player.WaitForText(Localize("Not enough stars, Complete puzzles to earn more"));
     EXPECT_EQ(player.Diamonds(), 100);
     player.TapNode("Item2").WaitForText("Please unlock this collection first").GoBack();
 
