@@ -38,8 +38,7 @@ void BuildSplashPanel(Node& root) {
     auto& splash = root.Add<SplashPanel>();
     AddShape(root, "Background", Color::White(), 0, Filling()).SetGradient(palette::kPage, palette::kAccentTint);
     AddLogo(root);
-    AddLabel(root, "Name", std::string("Mosaria"), text_style::kHeadline.Size(kNameEm),
-             At(anchor::kCenter, {0, kNameRise}, kNameSize));
+    AddWordmark(root, "Name", text_style::kHeadline.Size(kNameEm), At(anchor::kCenter, {0, kNameRise}, kNameSize));
 
     splash.sliderProgress = &AddProgressBar(root, "Progress", At(anchor::kCenter, {0, kBarRise}, kBarSize));
     Node& bar = splash.sliderProgress->GetNode().SetActive(false);

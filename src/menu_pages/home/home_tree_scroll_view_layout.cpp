@@ -32,7 +32,7 @@ void BuildEndLogo(Node& row) {
     Node& logo = AddNode(row.SetHeight(kEndRowHeight), "Logo", Filling({.bottom = metrics::kGap}));
     logo.Add<LabelRow>(kEndGap);
     AddIcon(logo, "Icon", "puzzle_filled", palette::kFaint, Sized(Vec2(kEndIconSize)));
-    AddLabel(logo, "Name", std::string("Mosaria"), text_style::kButton.In(palette::kFaint), Sized({0, 0}));
+    AddWordmark(logo, "Name", text_style::kButton.In(palette::kFaint), Sized({0, 0}));
 }
 
 }  // namespace

@@ -36,7 +36,8 @@ struct MainMenuTab {
     void (*build)(Node& root);
 };
 
-/// Puts the game's mark before the title of a home tab's title bar.
+/// Puts the game's mark before the title of a home tab's title bar, which names the game, and sets that name as the
+/// wordmark.
 void AddLogoMark(Node& bar);
 
 /// Adds the tabs and their bar to the main menu's canvas. The first must be the default one.

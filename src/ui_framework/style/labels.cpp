@@ -6,6 +6,9 @@ namespace mosaria {
 
 namespace {
 
+constexpr std::string_view kGameName = "Mosaria";
+constexpr std::string_view kWordmarkFace = "Quicksand";
+
 /// The size of an icon beside a text, in ems.
 constexpr float kInlineIconSize = 1.3f;
 
@@ -38,6 +41,16 @@ Text& AddLabel(Node& parent, std::string name, const Wording& wording, const Tex
     Node& node = AddNode(parent, std::move(name), placement);
     auto& label = node.Add<Text>(wording.text, style);
     if (wording.isKey) node.Add<LocalizedText>();
+    return label;
+}
+
+Text& AddWordmark(Node& parent, std::string name, const TextStyle& style, const Placement& placement) {
+    return SetWordmarkFace(AddLabel(parent, std::move(name), std::string(kGameName), style, placement));
+}
+
+Text& SetWordmarkFace(Text& label) {
+    // Where a language's letters set the whole text in another face, the name would change with them.
+    label.SetFont(std::string(kWordmarkFace));
     return label;
 }
 

@@ -26,6 +26,11 @@ struct Wording {
 Text& AddLabel(Node& parent, std::string name, const Wording& wording, const TextStyle& style,
                const Placement& placement);
 
+/// The game's name, which keeps its own rounded face in every language, as a logo does.
+Text& AddWordmark(Node& parent, std::string name, const TextStyle& style, const Placement& placement);
+/// Gives a label that already shows the game's name the wordmark's face.
+Text& SetWordmarkFace(Text& label);
+
 /// Quiet wrapped text that is as high as it needs to be, for a column that sets its width.
 Text& AddParagraph(Node& parent, std::string name, const Wording& wording);
 

@@ -49,7 +49,7 @@ void AddSignature(Node& card) {
     Node& row = AddNode(card, "Signature", At(anchor::kBottom, {0, kSignatureRise}, kSignatureSize));
     row.Add<LabelRow>(16.0f);
     AddNode(row, "Logo", Sized(Vec2(kSignatureSize.y))).Add<Image>(LoadSprite("logo/mark"));
-    AddLabel(row, "Name", std::string("Mosaria"), text_style::kButton, Sized({0, 0}));
+    AddWordmark(row, "Name", text_style::kButton, Sized({0, 0}));
 }
 
 Button& AddCreative(Node& page, const HouseCampaign& campaign) {
