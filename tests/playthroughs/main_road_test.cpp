@@ -65,5 +65,12 @@ TEST(Offline, AnotherPictureShowsTheToastAndPlaysOnceTheServerIsBack) {
     player.Play(Pieces(36));
 }
 
+TEST(Offline, NoCategoryGridIsOfferedBeforeThereAreCategories) {
+    PlayerOptions options;
+    options.launch.contentUrl = "http://127.0.0.1:1";
+    Player player(options);
+    EXPECT_FALSE(player.Wait(2).Find("Strip/Expand"));
+}
+
 }  // namespace
 }  // namespace mosaria

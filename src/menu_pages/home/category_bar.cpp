@@ -6,6 +6,7 @@
 #include "menu_pages/home/home_tree_scroll_view.h"
 #include "platform/core/log.h"
 #include "platform/core/run_state.h"
+#include "platform/ui/button.h"
 #include "services/media/category_picture_cache.h"
 
 namespace mosaria {
@@ -19,6 +20,8 @@ struct CategoryRequest {
 
 void MainStickyHeadCategoryList::Init(const HomeTreeScrollView& feed) {
     homeTreeScrollView_ = &feed;
+    // Until the server has named a category there is nothing for the grid to show.
+    expendButton->GetNode().SetActive(false);
     mLoopListView->Initialize(0, std::bind_front(&MainStickyHeadCategoryList::ProvideChip, this));
     if (const auto& cached = CategoryPictureCache::Instance().GetCategoryItemListResponse()) SetData(*cached);
     RefreshDataIfNeeded();
@@ -47,6 +50,7 @@ void MainStickyHeadCategoryList::SetData(const CategoryItemListResponse& answer)
     mCurrentSelectItemId_ = shown != 0 ? shown : OpeningCategoryId();
     mLoopListView->SetCount(static_cast<int>(categories_.size()));
     mLoopListView->Refresh();
+    expendButton->GetNode().SetActive(!categories_.empty());
 }
 
 ListRow* MainStickyHeadCategoryList::ProvideChip(VirtualList& list, int index) {
