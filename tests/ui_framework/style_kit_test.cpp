@@ -97,6 +97,22 @@ TEST(StyleKit, ASwitchedOffButtonFadesAndNeitherGivesNorClicks) {
     }
 }
 
+TEST(StyleKit, AnswersSideBySideShareTheSizeOfTheTightestLabel) {
+    TestApp app;
+    Node& row = AddAnswerRow(app.AddCanvas(), "Answers");
+    Text& shorter = LabelOf(AddSecondaryButton(row, "No", std::string("No"), Sized(metrics::kButtonSize)));
+    Text& longer = LabelOf(AddPrimaryButton(row, "Yes", std::string("Yes, start all over again"), Sized({0, 0})));
+    app->Step();
+
+    EXPECT_EQ(shorter.SizeToFit(), text_style::kButton.size);
+    EXPECT_LT(longer.SizeToFit(), text_style::kButton.size * 0.9f);
+    for (const Text* label : {&shorter, &longer}) EXPECT_EQ(label->SizeLimit(), longer.SizeToFit());
+
+    longer.SetText("Yes");
+    app->Step();
+    EXPECT_EQ(shorter.SizeLimit(), text_style::kButton.size);
+}
+
 TEST(StyleKit, ACardInAListSoundsWhenTappedAndNotWhenASlowScrollBeginsOnIt) {
     TestApp app;
     BuildMainSceneServices(Stage::Current().Root());

@@ -18,10 +18,7 @@ void BuildRestartGamePopup(Node& root) {
     AddIcon(emblem, "Icon", "refresh", palette::kAccent, Sized(Vec2(kIconSize)));
     AddParagraph(frame.body, "Message", "Your progress on this puzzle will be lost."_loc);
 
-    Node& buttons = AddNode(frame.body, "Buttons", Sized(metrics::kButtonSize));
-    auto& row = buttons.Add<RowLayout>();
-    row.shareWidth = true;
-    row.spacing = Vec2(metrics::kGap);
+    Node& buttons = AddAnswerRow(frame.body, "Buttons");
     popup.closeButton = &AddSecondaryButton(buttons, "Close", "Cancel"_loc, Sized(metrics::kButtonSize));
     popup.restartButton = &AddPrimaryButton(buttons, "Restart", "Restart"_loc, Sized(metrics::kButtonSize));
 }

@@ -65,6 +65,16 @@ void Text::SetFont(std::string family) {
     if (SetVisible(font_, std::move(family))) Invalidate();
 }
 
+void Text::SetSizeLimit(float size) {
+    if (SetVisible(sizeLimit_, size)) fitted_ = {};
+}
+
+float Text::SizeToFit() {
+    if (text_.empty() || style_.size <= 0) return style_.size;
+    FollowLanguage();
+    return FitInto(GetNode().LocalRect().Size(), style_.size).size;
+}
+
 Vec2 Text::PreferredSize() {
     if (style_.size <= 0) return {0, 0};
     if (text_.empty()) return {0, TextBlock::kLineHeight * style_.size};
@@ -84,7 +94,8 @@ void Text::Paint(Painter& painter) {
     if (!rect.IsEmpty() && !painter.CanSee(rect.Inset(Vec2(-style_.size)))) return;
     FollowLanguage();
     if (!fitted_.block || fitted_.room != rect.Size()) {
-        Fitted fitted = FitInto(rect.Size());
+        const float largest = sizeLimit_ > 0 ? std::min(style_.size, sizeLimit_) : style_.size;
+        Fitted fitted = FitInto(rect.Size(), largest);
         if (fitted.block != fitted_.block) raster_ = {};
         fitted_ = std::move(fitted);
     }
@@ -122,12 +133,12 @@ TextBlockPtr Text::Typeset(const LineRules& rules) const {
     return Typesetter::Current().Typeset(text_, font_, style_.weight, rules);
 }
 
-Text::Fitted Text::FitInto(Vec2 room) const {
+Text::Fitted Text::FitInto(Vec2 room, float largest) const {
     const TextBlockPtr unbroken = Typeset({});
-    const float unbrokenSize = std::min(LargestSize(*unbroken, room), style_.size);
-    const float leastSize = style_.size * kLeastShare;
+    const float unbrokenSize = std::min(LargestSize(*unbroken, room), largest);
+    const float leastSize = std::min(style_.size * kLeastShare, largest);
     for (int step = 0; style_.wrap && step <= kShrinkSteps; ++step) {
-        const float size = Lerp(style_.size, leastSize, static_cast<float>(step) / kShrinkSteps);
+        const float size = Lerp(largest, leastSize, static_cast<float>(step) / kShrinkSteps);
         if (size <= unbrokenSize) break;
         const TextBlockPtr wrapped = Typeset(WrappedAt(room.x, size));
         if (LargestSize(*wrapped, room) < size) continue;

@@ -37,6 +37,11 @@ public:
 
     /// At full size: the width without wrapping, and the height at the rectangle's present width.
     Vec2 PreferredSize() override;
+    /// The em size at which it would be drawn in its present rectangle if it had no limit.
+    float SizeToFit();
+    /// Draws it no larger than this em size, whatever room it has, so that it can match its neighbours; 0 for none.
+    void SetSizeLimit(float size);
+    float SizeLimit() const { return sizeLimit_; }
 
     void Paint(Painter& painter) override;
 
@@ -55,11 +60,12 @@ private:
     void Invalidate();
     void FollowLanguage();
     TextBlockPtr Typeset(const LineRules& rules) const;
-    Fitted FitInto(Vec2 room) const;
+    Fitted FitInto(Vec2 room, float largest) const;
 
     std::string text_;
     std::string font_;
     TextStyle style_;
+    float sizeLimit_ = 0;
     int languageRevision_ = 0;
     std::optional<Measured> measured_;
     Fitted fitted_;

@@ -9,10 +9,7 @@ void BuildPromptOverlay(Node& root) {
     prompt.title = &frame.title;
     prompt.description = &AddParagraph(frame.body, "Description", {});
 
-    Node& answers = AddNode(frame.body, "Answers", Sized(metrics::kButtonSize));
-    auto& row = answers.Add<RowLayout>();
-    row.shareWidth = true;
-    row.spacing = Vec2(metrics::kGap);
+    Node& answers = AddAnswerRow(frame.body, "Answers");
     prompt.rejectButton = &AddSecondaryButton(answers, "Reject", {}, Sized(metrics::kButtonSize));
     prompt.acceptButton = &AddPrimaryButton(answers, "Accept", {}, Sized(metrics::kButtonSize));
     prompt.reject = &LabelOf(*prompt.rejectButton);

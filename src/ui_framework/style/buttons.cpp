@@ -101,6 +101,26 @@ Image& IconOf(const Button& button) {
     return *button.GetNode().FindChild("Face/Icon")->Get<Image>();
 }
 
+void MatchedLabels::Arrange() {
+    std::vector<Text*> labels;
+    for (const Node* child : GetNode().Children())
+        if (child->IsActive() && child->Get<Button>())
+            if (const Node* label = child->FindChild("Face/Label"); label && label->IsActive())
+                labels.push_back(label->Get<Text>());
+    float shared = std::numeric_limits<float>::max();
+    for (Text* label : labels) shared = std::min(shared, label->SizeToFit());
+    for (Text* label : labels) label->SetSizeLimit(shared);
+}
+
+Node& AddAnswerRow(Node& parent, std::string name) {
+    Node& row = AddNode(parent, std::move(name), Sized(metrics::kButtonSize));
+    auto& layout = row.Add<RowLayout>();
+    layout.shareWidth = true;
+    layout.spacing = Vec2(metrics::kGap);
+    row.Add<MatchedLabels>();
+    return row;
+}
+
 Button& MakeTappable(Node& node) {
     auto& button = CenterPivot(node).Add<Button>();
     AddPressEffect(node, node, kCardPressedScale);

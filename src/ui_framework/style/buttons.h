@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/ui/button.h"
+#include "platform/ui/layout.h"
 #include "ui_framework/style/labels.h"
 
 namespace mosaria {
@@ -46,6 +47,16 @@ Button& AddIconButton(Node& parent, std::string name, std::string_view icon, con
 /// The parts of a button made above that has them. More icons and labels can be added to the label's parent.
 Text& LabelOf(const Button& button);
 Image& IconOf(const Button& button);
+
+/// Buttons side by side whose labels are drawn at one size: the largest at which each of them fits. Of its node's
+/// children, those made above take part.
+class MatchedLabels : public LayoutRule {
+public:
+    void Arrange() override;
+};
+
+/// Two or more answers that share a popup's width, such as "Cancel" and "Restart", added after it in that order.
+Node& AddAnswerRow(Node& parent, std::string name);
 
 /// Makes any node, such as a card or a picture, a button that gives a little.
 Button& MakeTappable(Node& node);

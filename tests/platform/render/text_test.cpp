@@ -60,6 +60,17 @@ TEST_F(Texts, ItShrinksToHalfItsSizeAndIsThenCut) {
     }
 }
 
+TEST_F(Texts, ALimitDrawsItSmallerThanItsRoomAllows) {
+    constexpr float kSize = TextStyle{}.size;
+    Text& text = Show("HHHH", kScreen);
+    const float height = InkBounds().height;
+    EXPECT_EQ(text.SizeToFit(), kSize);
+    text.SetSizeLimit(kSize * 0.6f);
+    Look();
+    EXPECT_NEAR(InkBounds().height, height * 0.6f, 1.5f);
+    EXPECT_EQ(text.SizeToFit(), kSize);
+}
+
 TEST_F(Texts, WrappedTextFillsItsPreferredHeightAndStaysInsideLess) {
     Text& text = Show(kSentence, {50, 0, 300, 400}, {.wrap = true});
     const Vec2 preferred = text.PreferredSize();

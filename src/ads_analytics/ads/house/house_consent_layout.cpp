@@ -37,6 +37,7 @@ ConsentForm BuildConsentForm(Node& root) {
     SlideIn(card);
 
     Node& body = AddNode(card, "Body", Filling(Insets::All(metrics::kPopupPadding)));
+    body.Add<MatchedLabels>();
     AddHeading(body);
     AddLabel(
         body, "Message",
