@@ -59,6 +59,9 @@ private:
     std::weak_ptr<Gpu> gpu_;
     unsigned id_ = 0;
     Vec2i size_{0};
+    std::size_t levelZeroBytes_ = 0;
+    /// Room for the smaller levels was taken with the first.
+    bool hasRoomForLevels_ = false;
     bool isOpaque_ = false;
     bool hasMipmaps_ = false;
 };
