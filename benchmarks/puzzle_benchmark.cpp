@@ -8,6 +8,7 @@
 #include "model/puzzle_constants.h"
 #include "platform/core/random.h"
 #include "platform/render/renderer.h"
+#include "platform/render/texture.h"
 #include "platform/scene/stage.h"
 #include "puzzle_engine/generation/puzzle_mesh_data_job.h"
 #include "support/test_app.h"
@@ -56,11 +57,14 @@ void LayoutAndMeshJob(benchmark::State& state) {
 }
 BENCHMARK(LayoutAndMeshJob)->MeasureProcessCPUTime()->UseRealTime()->Unit(benchmark::kMillisecond);
 
-/// Up to the first drawn frame, so that no drawing is still queued. Run it alone for its memory figures.
+/// Up to the first drawn frame, so that no drawing is still queued. The first start follows what the splash prepares,
+/// which `splash_ms` measures. Run it alone for its memory figures.
 void StartPuzzle(benchmark::State& state) {
     constexpr int kStartsToWarmUp = 5;
     TestApp app;
     PuzzleTable table(app.Host());
+    // As the splash does.
+    const double preparation = SecondsOf(PrepareMipmapBuilding);
     std::vector<double> seconds, resident;
     for (auto _ : state) {
         seconds.push_back(SecondsOf([&] {
@@ -70,6 +74,7 @@ void StartPuzzle(benchmark::State& state) {
         resident.push_back(Memory("VmRSS"));
     }
     state.counters["first_ms"] = 1000 * seconds.front();
+    state.counters["splash_ms"] = 1000 * preparation;
     state.counters["peak_MiB"] = std::max(Memory("VmHWM"), std::ranges::max(resident));
     state.counters["growth_MiB"] = resident.back() - resident[kStartsToWarmUp];
 }

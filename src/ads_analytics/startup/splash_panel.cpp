@@ -2,6 +2,7 @@
 
 #include "platform/core/clock.h"
 #include "platform/core/log.h"
+#include "platform/render/texture.h"
 #include "platform/scene/stage.h"
 #include "platform/tween/tween.h"
 #include "platform/ui/group.h"
@@ -44,6 +45,8 @@ void SplashPanel::OnFrame(float seconds) {
 Routine SplashPanel::Preload() {
     co_await Seconds(kRequestDelay);
     RequestLists();
+    // The logo has landed and the bar is yet to come, so a pause does not show.
+    PrepareMipmapBuilding();
 
     Node& bar = sliderProgress->GetNode();
     TweenAlpha(*bar.Get<Group>(), 1, kBarFadeSeconds);

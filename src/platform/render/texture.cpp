@@ -139,6 +139,14 @@ TexturePtr LoadTexture(std::string_view path, TextureOptions options) {
     return texture;
 }
 
+void PrepareMipmapBuilding() {
+    // The code differs with the format, with whether the sides are powers of two, and for levels after the second.
+    constexpr Vec2i kSizes[] = {{37, 37}, {32, 32}};
+    for (const Vec2i size : kSizes)
+        for (const PixelFormat format : {PixelFormat::R8, PixelFormat::RG8, PixelFormat::RGBA8})
+            Texture::Target(size, format)->GenerateMipmaps();
+}
+
 Task<TexturePtr> PrepareTexture(Bitmap bitmap, TextureOptions options) {
     const auto reserve = std::make_shared<WarmReserve>(bitmap.pixels.size());
     auto preparing = RunOnWorker([bitmap = std::move(bitmap), maxSide = Texture::MaxSide(), reserve] {

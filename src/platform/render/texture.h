@@ -69,6 +69,10 @@ private:
 /// A picture among the resources, named after its path; shared while anyone holds it. Null when there is none.
 TexturePtr LoadTexture(std::string_view path, TextureOptions options = {});
 
+/// Builds smaller levels once for each kind of texture that is given them. The software rasteriser prepares its code
+/// for that on first use, which would cost the first puzzle's start a few tenths of a second.
+void PrepareMipmapBuilding();
+
 /// Texture::FromBitmap with all but the upload done on a worker.
 Task<TexturePtr> PrepareTexture(Bitmap bitmap, TextureOptions options = {});
 
