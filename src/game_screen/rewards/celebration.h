@@ -11,8 +11,8 @@ class NumTextComponent;
 // ribbon, the prize in its rays, and the buttons.
 
 namespace celebration {
-/// Dark enough that the buttons of the screen behind are not taken for the popup's.
-inline constexpr Color kNight = Color::Rgb(0x101C2B, 0.96f);
+/// Opaque, so that neither the buttons of the screen behind are taken for the popup's nor their ghosts show through it.
+inline constexpr Color kNight = Color::Rgb(0x101C2B);
 inline constexpr Color kGold = Color::Rgb(0xFFD66B);
 inline constexpr Color kRibbonGreen = Color::Rgb(0x4DAA78);
 /// From the centre of the screen.
