@@ -211,9 +211,7 @@ void JourneyPanel::RefreshPlayButtonState() {
 
     const bool canPlay = level <= std::ssize(LevelItems());
     playBtn->SetInteractable(canPlay);
-    if (isCompleted)
-        playImage->SetColor(completedPlayColor);
-    else if (!journey.colorNum.empty())
+    if (!journey.colorNum.empty())
         playImage->SetColor(canPlay ? ColorUtils::ParseHexColor(journey.colorNum) : disabledPlayColor);
 
     playButtonText->SetText(Journey().HasCurrentProgress() ? Localize("Continue") : Localize("Play"));

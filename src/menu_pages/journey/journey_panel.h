@@ -37,8 +37,6 @@ public:
     Button* playBtn = nullptr;
     Image* playImage = nullptr;
     Color disabledPlayColor;
-    /// Once the last level is won the button says so, and should look like the news it is, not like a fault.
-    Color completedPlayColor;
     Text* playButtonText = nullptr;
     Text* levelText = nullptr;
     Node* completeText = nullptr;

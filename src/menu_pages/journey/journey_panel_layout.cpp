@@ -121,15 +121,13 @@ void AddPlayButton(JourneyPanel& panel, Node& page) {
     panel.playImage = &AddShape(face, "Fill", palette::kAccent, kFullyRounded, Filling(Insets::All(kPlayRim)));
     panel.playImage->SetGradient(Color::White(), Color::Rgb(0xE0E0E0));
     panel.disabledPlayColor = {0.5f, 0.5f, 0.5f, 1};
-    panel.completedPlayColor = palette::kAccentTint;
 
     const LabelStyle white = text_style::kButton.In(palette::kCard);
     panel.playButtonText = &AddLabel(face, "Label", {}, white.Size(62), AlongTop(90, 20, 70));
     panel.levelText =
         &AddLabel(face, "Level", {}, white.Size(38).In(palette::kCard.WithAlpha(0.85f)), AlongBottom(56, 24, 70));
     panel.completeText =
-        &AddLabel(face, "Complete", "The Journey is Complete!"_loc,
-                  text_style::kButton.Size(46).In(palette::kAccent).Wrapped(), Filling({60, 60, 20, 20}))
+        &AddLabel(face, "Complete", "The Journey is Complete!"_loc, white.Size(46).Wrapped(), Filling({60, 60, 20, 20}))
              .GetNode();
 }
 
