@@ -108,6 +108,20 @@ TEST_F(Tray, APieceThatIsNotLiftedClearSlidesBackAndOneThatIsLeavesAGapThatClose
     EXPECT_NEAR(piece.GetNode().WorldRect().width, puzzle.PuzzlePieceWorldSize(), 1e-4);
 }
 
+TEST_F(Tray, APieceSlidesBackIntoTheRowThatAToolMovedItToMeanwhile) {
+    SettingsGameManager::Instance().SetIsDoubleRow(true);
+    Hands hands = Start(36);
+    // The last entry of the upper row is the twelfth of twenty edge pieces, the second of the lower row.
+    PuzzlePiece& piece = Entry(17);
+    ASSERT_TRUE(piece.IsCorner());
+    hands.ScrollTrayTo(piece.Cell());
+    app->Drag(At(17), At(17) + Vec2(0, 80), 0.1);
+    tray.Tools().SortCornerPieces(true);
+    app->Wait(1);
+    ASSERT_EQ(tray.Slots().GetRowCol(piece.GetNode().SiblingIndex(), tray.EntryCount()).row, 1);
+    EXPECT_TRUE(IsNear(piece.GetNode().AnchoredPosition(), tray.SlotOf(piece.GetNode()), 0.01f));
+}
+
 TEST_F(Tray, APieceGoesBackInWhereItIsLetGo) {
     Hands hands = Start(36);
     PuzzlePiece& first = Entry(0);
