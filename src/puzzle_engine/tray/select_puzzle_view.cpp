@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <unordered_set>
 
 #include "localisation/localize.h"
 #include "platform/ui/button.h"
@@ -10,7 +9,6 @@
 #include "platform/ui/scroll_view.h"
 #include "platform/ui/text.h"
 #include "puzzle_engine/board/puzzle.h"
-#include "puzzle_engine/board/puzzle_piece_cluster.h"
 #include "puzzle_engine/input/puzzle_piece_interaction.h"
 #include "puzzle_engine/tray/puzzle_pieces_panel.h"
 #include "puzzle_engine/tray/select_puzzle_item.h"
@@ -23,34 +21,6 @@ constexpr float kWidestSpacing = 1.25f;
 
 bool IsInTray(const PuzzlePiece* piece) {
     return piece->State() == PuzzlePieceState::Tray;
-}
-
-/// What the tiles show, entry by entry: a piece, or for a wrapper each of its clusters whole and each of its pieces
-/// that has none. Only pieces still in the tray count, each once, and a group with none left has no tile.
-std::vector<std::vector<PuzzlePiece*>> TrayGroups(const Node& content) {
-    std::vector<std::vector<PuzzlePiece*>> groups;
-    std::unordered_set<const PuzzlePiece*> added;
-    const auto addGroup = [&](std::span<PuzzlePiece* const> pieces) {
-        std::vector<PuzzlePiece*> group;
-        for (PuzzlePiece* piece : pieces)
-            if (IsInTray(piece) && added.insert(piece).second) group.push_back(piece);
-        if (!group.empty()) groups.push_back(std::move(group));
-    };
-    for (const Node* entry : content.Children()) {
-        if (PuzzlePiece* piece = entry->Get<PuzzlePiece>()) {
-            addGroup({&piece, 1});
-            continue;
-        }
-        std::vector<const PuzzlePieceCluster*> clusters;
-        for (PuzzlePiece* piece : entry->FindAllBelow<PuzzlePiece>()) {
-            if (!piece->Cluster())
-                addGroup({&piece, 1});
-            else if (std::ranges::count(clusters, piece->Cluster()) == 0)
-                clusters.push_back(piece->Cluster());
-        }
-        for (const PuzzlePieceCluster* cluster : clusters) addGroup(cluster->PuzzlePieces());
-    }
-    return groups;
 }
 
 }  // namespace
@@ -121,8 +91,14 @@ Vec2 SelectPuzzleView::HiddenPosition() const {
 
 void SelectPuzzleView::RefreshItems() {
     ClearItems();
-    for (const std::vector<PuzzlePiece*>& group : TrayGroups(*puzzlePiecesPanel->piecesParent))
-        NextItem().InitializeFromPuzzlePieces(group, itemDisplaySize);
+    for (const Node* entry : puzzlePiecesPanel->piecesParent->Children()) {
+        PuzzlePiece* piece = entry->FindBelow<PuzzlePiece>();
+        if (!piece) continue;
+        // An entry whose pieces have all left the tray would make an empty tile.
+        const std::vector<PuzzlePiece*> pieces = piece->GetClusterPieces();
+        if (std::ranges::none_of(pieces, IsInTray)) continue;
+        NextItem().InitializeFromPuzzlePieces(pieces, itemDisplaySize);
+    }
     UpdateSendButton();
 }
 
