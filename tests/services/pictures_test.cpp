@@ -185,8 +185,10 @@ TEST_F(Pictures, EvictableTexturesAreBoundedInBytesToo) {
     EXPECT_TRUE(cached({"kept", "a", "c"}));
     EXPECT_FALSE(textures.IsCacheTexture(Url("b")));
 
-    // Asked for without the flag, the kept one counts from now on.
+    // Asked for without the flag, the kept one counts from now on, and pushes the oldest out at once.
     Request("kept");
+    EXPECT_TRUE(cached({"kept", "c"}));
+    EXPECT_FALSE(textures.IsCacheTexture(Url("a")));
     Request("d");
     EXPECT_TRUE(cached({"kept", "d"}));
     EXPECT_FALSE(textures.IsCacheTexture(Url("a")) || textures.IsCacheTexture(Url("c")));

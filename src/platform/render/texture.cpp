@@ -62,23 +62,19 @@ Texels TexelsWithin(const Bitmap& bitmap, int maxSide) {
 }  // namespace
 
 Texture::Texture(Vec2i size, PixelFormat format, const void* pixels)
-    : gpu_(Gpu::Current().weak_from_this()), id_(Gpu::Current().CreateTexture()), size_(size) {
+    : gpu_(Gpu::Current().weak_from_this()), id_(Gpu::Current().CreateTexture()), size_(size), format_(format) {
     glBindTexture(GL_TEXTURE_2D, id_);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
-    const std::size_t pixelCount = std::size_t{1} * size.x * size.y;
     if (format == PixelFormat::RGBA8) {
         glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, size.x, size.y, 0, GL_RGBA, GL_UNSIGNED_BYTE, pixels);
-        levelZeroBytes_ = 4 * pixelCount;
         return;
     }
     // The other formats are masks of up to tens of megabytes. Room for their smaller levels is taken at once, because
     // adding it later allocates and copies the whole texture a second time.
     const int levels = std::bit_width(static_cast<unsigned>(std::max(size.x, size.y)));
     glTexStorage2D(GL_TEXTURE_2D, levels, format == PixelFormat::R8 ? GL_R8 : GL_RG8, size.x, size.y);
-    levelZeroBytes_ = (format == PixelFormat::R8 ? 1 : 2) * pixelCount;
-    hasRoomForLevels_ = true;
 }
 
 Texture::~Texture() {
@@ -110,8 +106,11 @@ void Texture::GenerateMipmaps() {
 }
 
 std::size_t Texture::Bytes() const {
-    // Each level is a quarter of the one before.
-    return hasMipmaps_ || hasRoomForLevels_ ? levelZeroBytes_ * 4 / 3 : levelZeroBytes_;
+    const std::size_t bytesPerPixel = format_ == PixelFormat::RGBA8 ? 4 : format_ == PixelFormat::RG8 ? 2 : 1;
+    const std::size_t level0 = bytesPerPixel * size_.x * size_.y;
+    // A mask has room for its smaller levels from the start. Each level is a quarter of the one before.
+    const bool hasSmallerLevels = hasMipmaps_ || format_ != PixelFormat::RGBA8;
+    return hasSmallerLevels ? level0 * 4 / 3 : level0;
 }
 
 int Texture::LevelFor(Vec2 uvPerPixel) const {

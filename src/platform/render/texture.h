@@ -59,9 +59,7 @@ private:
     std::weak_ptr<Gpu> gpu_;
     unsigned id_ = 0;
     Vec2i size_{0};
-    std::size_t levelZeroBytes_ = 0;
-    /// Room for the smaller levels was taken with the first.
-    bool hasRoomForLevels_ = false;
+    PixelFormat format_ = PixelFormat::RGBA8;
     bool isOpaque_ = false;
     bool hasMipmaps_ = false;
 };

@@ -95,20 +95,20 @@ void TextureService::Deliver(float seconds) {
 TexturePtr TextureService::UseCached(const std::string& url, bool isDontDestroy) {
     const auto cached = textureCacheDict_.find(url);
     if (cached == textureCacheDict_.end()) return nullptr;
-    if (!isDontDestroy) MakeNewest(url, cached->second);
-    return cached->second;
+    TexturePtr texture = cached->second;
+    if (!isDontDestroy) MakeNewest(url, texture);
+    return texture;
 }
 
 void TextureService::MakeNewest(const std::string& url, const TexturePtr& texture) {
     const auto recent = std::ranges::find(cacheOrder_, url, &Evictable::url);
-    // A kept address that is asked for without the flag becomes evictable.
-    Evictable newest{url, texture ? texture->Bytes() : 0};
+    // A kept address that is asked for without the flag becomes evictable, and may push older ones out.
     if (recent == cacheOrder_.end()) {
-        cacheBytes_ += newest.bytes;
-    } else {
-        newest = *recent;
-        cacheOrder_.erase(recent);
+        Admit({url, texture ? texture->Bytes() : 0});
+        return;
     }
+    Evictable newest = std::move(*recent);
+    cacheOrder_.erase(recent);
     cacheOrder_.push_back(std::move(newest));
 }
 
@@ -136,13 +136,18 @@ Task<TexturePtr> TextureService::Load(std::string url, int size, bool isDontDest
 }
 
 void TextureService::SetTextureCache(const std::string& url, TexturePtr texture) {
-    if (!cacheOrder_.empty() && std::ssize(cacheOrder_) >= MaxCacheCount) EvictOldest();
     if (textureCacheDict_.contains(url)) return;
     const std::size_t bytes = texture ? texture->Bytes() : 0;
-    while (!cacheOrder_.empty() && cacheBytes_ + bytes > MaxCacheBytes) EvictOldest();
     textureCacheDict_.emplace(url, std::move(texture));
-    cacheOrder_.push_back({url, bytes});
-    cacheBytes_ += bytes;
+    Admit({url, bytes});
+}
+
+void TextureService::Admit(Evictable newest) {
+    cacheBytes_ += newest.bytes;
+    cacheOrder_.push_back(std::move(newest));
+    // The newest stays even when it alone is over the bounds.
+    while (cacheOrder_.size() > 1 && (std::ssize(cacheOrder_) > MaxCacheCount || cacheBytes_ > MaxCacheBytes))
+        EvictOldest();
 }
 
 void TextureService::EvictOldest() {

@@ -64,13 +64,15 @@ private:
     Routine LoadTextureAndCallback(Request request);
     Task<TexturePtr> Load(std::string url, int size, bool isDontDestroy);
     void SetTextureCache(const std::string& url, TexturePtr texture);
-    void EvictOldest();
 
     /// An address that may be evicted, with what its texture weighed when it was stored.
     struct Evictable {
         std::string url;
         std::size_t bytes = 0;
     };
+    /// Makes `newest` evictable, and evicts the oldest until the cache is within its bounds.
+    void Admit(Evictable newest);
+    void EvictOldest();
 
     std::unordered_map<std::string, TexturePtr> textureCacheDict_;
     /// Least recently used first.
