@@ -5,7 +5,8 @@ namespace mosaria {
 
 void BuildATTTipsPopup(Node& root) {
     auto& popup = root.Add<ATTTipsPopup>();
-    const PopupFrame frame = MakePopup(popup, {.title = std::string("Mosaria")});
+    const PopupFrame frame = MakePopup(popup, {});
+    ShowWordmark(frame.title);
     AddParagraph(frame.body, "Reason", "Allow tracking to see ads that suit you better."_loc);
     popup.continueButton = &AddPrimaryButton(frame.body, "Continue", "Continue"_loc, Sized(metrics::kButtonSize));
 }

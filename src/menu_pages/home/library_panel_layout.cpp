@@ -18,7 +18,7 @@ void BuildLibraryPanel(Node& root) {
     panel.libraryTreeScrollView =
         AddNode(page, "Feed", Filling({.top = metrics::kTopBarHeight}), BuildHomeFeed).Get<HomeTreeScrollView>();
 
-    Node& bar = AddTitleBar(page, std::string("Mosaria"));
+    Node& bar = AddTitleBar(page, {});
     AddLogoMark(bar);
     panel.dailyTaskBtn = &AddIconButton(bar, "DailyTasks", "tasks",
                                         At(anchor::kRight, {-metrics::kMargin, 0}, Vec2(metrics::kTouchSize)));

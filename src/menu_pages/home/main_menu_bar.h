@@ -36,8 +36,7 @@ struct MainMenuTab {
     void (*build)(Node& root);
 };
 
-/// Puts the game's mark before the title of a home tab's title bar, which names the game, and sets that name as the
-/// wordmark.
+/// Puts the game's mark and its name, as the wordmark, in the title of a home tab's title bar.
 void AddLogoMark(Node& bar);
 
 /// Adds the tabs and their bar to the main menu's canvas. The first must be the default one.

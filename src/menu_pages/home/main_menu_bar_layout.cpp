@@ -73,7 +73,7 @@ void AddLogoMark(Node& bar) {
     AddNode(bar, "Mark", At(anchor::kLeft, {metrics::kMargin, 0}, Vec2(kMarkSize))).Add<Image>(LoadSprite("logo/mark"));
     Node& title = *bar.FindChild("Title");
     title.SetOffsets(title.OffsetMin() + Vec2(kMarkSize + kMarkGap, 0), title.OffsetMax());
-    SetWordmarkFace(*title.Get<Text>());
+    ShowWordmark(*title.Get<Text>());
 }
 
 void BuildMainMenu(Node& screens, std::span<const MainMenuTab> tabs) {

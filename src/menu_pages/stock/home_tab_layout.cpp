@@ -59,7 +59,7 @@ Section& AddSection(Node& list, std::string name, const Wording& heading) {
 }  // namespace
 
 void BuildHomeTab(Node& root) {
-    Node& list = MakeListTab(root.Add<HomeTab>(), true, std::string("Mosaria"));
+    Node& list = MakeListTab(root.Add<HomeTab>(), true, {});
     AddLogoMark(*root.FindChild("SafeArea/TitleBar"));
     AddSection<ContinuePlayingSection>(list, "ContinuePlaying", "Continue Playing"_loc).continueWidgetPrefab =
         BuildContinueCard;

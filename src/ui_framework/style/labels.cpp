@@ -45,10 +45,11 @@ Text& AddLabel(Node& parent, std::string name, const Wording& wording, const Tex
 }
 
 Text& AddWordmark(Node& parent, std::string name, const TextStyle& style, const Placement& placement) {
-    return SetWordmarkFace(AddLabel(parent, std::move(name), std::string(kGameName), style, placement));
+    return ShowWordmark(AddLabel(parent, std::move(name), {}, style, placement));
 }
 
-Text& SetWordmarkFace(Text& label) {
+Text& ShowWordmark(Text& label) {
+    label.SetText(std::string(kGameName));
     // Where a language's letters set the whole text in another face, the name would change with them.
     label.SetFont(std::string(kWordmarkFace));
     return label;

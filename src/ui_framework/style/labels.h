@@ -28,8 +28,8 @@ Text& AddLabel(Node& parent, std::string name, const Wording& wording, const Tex
 
 /// The game's name, which keeps its own rounded face in every language, as a logo does.
 Text& AddWordmark(Node& parent, std::string name, const TextStyle& style, const Placement& placement);
-/// Gives a label that already shows the game's name the wordmark's face.
-Text& SetWordmarkFace(Text& label);
+/// Makes a label that a builder has made, such as a title, show the game's name as the wordmark.
+Text& ShowWordmark(Text& label);
 
 /// Quiet wrapped text that is as high as it needs to be, for a column that sets its width.
 Text& AddParagraph(Node& parent, std::string name, const Wording& wording);
