@@ -14,6 +14,9 @@ namespace {
 constexpr int kMaxLoadPerFrame = 2;
 constexpr float kCallbackInterval = 0.03f;
 constexpr float kDestroyInterval = 0.1f;
+/// Once the cache is full every new thumbnail evicts one, and a return of pages costs a walk of the whole heap, so
+/// they are given back at most this often: the heap cannot grow much in between.
+constexpr auto kPageReturnInterval = std::chrono::minutes(1);
 
 bool CheckAddress(std::string_view url) {
     if (url.empty()) LogError("TextureService GetTexture url is null or empty");
@@ -73,9 +76,17 @@ void TextureService::OnFrame(float seconds) {
 }
 
 void TextureService::FreeEvicted(float seconds) {
-    if (pendingDestroyQueue_.empty() || !IsDue(destroyTimer_, seconds, kDestroyInterval)) return;
-    pendingDestroyQueue_.pop_front();
-    if (pendingDestroyQueue_.empty()) ReturnFreePagesSoon();
+    if (!pendingDestroyQueue_.empty() && IsDue(destroyTimer_, seconds, kDestroyInterval)) {
+        pendingDestroyQueue_.pop_front();
+        hasFreedPages_ = true;
+    }
+    if (!hasFreedPages_ || !pendingDestroyQueue_.empty()) return;
+    // A clock set back must not put the next return off for as long.
+    const Instant now = Now();
+    if (lastPageReturn_ && now >= *lastPageReturn_ && now - *lastPageReturn_ < kPageReturnInterval) return;
+    ReturnFreePagesSoon();
+    lastPageReturn_ = now;
+    hasFreedPages_ = false;
 }
 
 void TextureService::StartLoads() {

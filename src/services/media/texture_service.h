@@ -2,10 +2,12 @@
 
 #include <deque>
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <unordered_map>
 
+#include "platform/core/clock.h"
 #include "platform/render/texture.h"
 #include "platform/scene/single_instance.h"
 
@@ -83,6 +85,9 @@ private:
     std::deque<TexturePtr> pendingDestroyQueue_;
     float callbackTimer_ = 0;
     float destroyTimer_ = 0;
+    /// Evicted textures have been freed since the pages were last given back.
+    bool hasFreedPages_ = false;
+    std::optional<Instant> lastPageReturn_;
 };
 
 }  // namespace mosaria
