@@ -1,6 +1,7 @@
 #include <CLI/CLI.hpp>
 
 #include "app/game.h"
+#include "model/settings.h"
 #include "platform/desktop/desktop_host.h"
 #include "platform/io/folder_lock.h"
 
@@ -13,7 +14,7 @@ int main(int argc, char** argv) {
 
     return RunProgram(commandLine, argc, argv, [&] {
         const AppInfo app = options.App();
-        const FolderLock lock(app.dataFolder);
+        const FolderLock lock(app.dataFolder, Settings::GameData::StoreFolders);
         DesktopHost host({.app = app,
                           .title = "Mosaria",
                           .icon = "logo/mark",

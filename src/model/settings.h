@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <string_view>
 
@@ -26,6 +27,10 @@ namespace Settings::GameData {
 inline constexpr std::string_view SaveFolderPath = "SavedGames";
 inline constexpr std::string_view AppDataFolderPath = "AppData";
 inline constexpr std::string_view AppDataFileName = "AppData";
+/// Pictures written for the system's share sheet.
+inline constexpr std::string_view ShareFolderPath = "Share";
+/// Where the game's stores write, besides the data folder itself. The picture cache looks after its own folder.
+inline constexpr std::array<std::string_view, 3> StoreFolders{SaveFolderPath, AppDataFolderPath, ShareFolderPath};
 
 // These share the folder of the saved games.
 inline constexpr std::string_view JourneyFolderPath = "Journey";

@@ -95,15 +95,17 @@ TEST(Launch, TakingADataFolderClearsAwayTheWritesOfAKilledRun) {
             if (entry.is_regular_file()) names.insert(entry.path().lexically_relative(data));
         return names;
     };
-    // As a kill leaves them, by the main thread and by a worker.
-    for (const char* name : {"kept", "damaged", "SavedGames/picture~new0", "cache/picture.jpg~new4242",
-                             "the player's~new", "photos/2026/june~new7"})
+    // As a kill leaves them, by the main thread and by a worker. The picture cache clears its own.
+    for (const char* name :
+         {"kept", "damaged", "SavedGames/picture~new0", "SavedGames/Journey/7/bg.png~new4242", "preferences.json~new0",
+          "cache/picture.jpg~new4242", "the player's~new", "photos/2026/june~new7"})
         ASSERT_TRUE(WriteFile(data / name, "bytes"));
     ASSERT_TRUE(SetAside(data / "damaged"));
 
-    const FolderLock next(data);
-    EXPECT_EQ(files(),
-              (std::set<std::string>{"damaged~damaged1", "kept", "photos/2026/june~new7", "the player's~new"}));
+    const std::string_view storeFolders[] = {"SavedGames", "AppData"};
+    const FolderLock next(data, storeFolders);
+    EXPECT_EQ(files(), (std::set<std::string>{"cache/picture.jpg~new4242", "damaged~damaged1", "kept",
+                                              "photos/2026/june~new7", "the player's~new"}));
 }
 
 }  // namespace

@@ -130,6 +130,23 @@ TEST_F(Pictures, TheTrimDeletesTheOldestPicturesAndNothingElse) {
     EXPECT_THAT(app.Logged().Warnings(), IsEmpty());
 }
 
+TEST_F(Pictures, EveryTrimClearsAwayWhatAKilledRunLeftHalfWrittenAndNothingBeingWritten) {
+    const auto write = [&](const char* name, std::chrono::hours age) {
+        ASSERT_TRUE(WriteFile(cache / name, "bytes"));
+        fs::last_write_time(cache / name, fs::file_time_type::clock::now() - age);
+    };
+    write("old.jpg~new4242", std::chrono::hours(1));
+    write("inner/old.png~new0", std::chrono::hours(30));
+    write("being-written.jpg~new77", std::chrono::hours(0));
+    write("notes~new", std::chrono::hours(1));
+    auto& limiter = PersistentImageCacheLimiter::Instance();
+    limiter.SetCacheLimitBytes(0);
+    limiter.EnsureWithinLimit();
+    EXPECT_THAT(ListFiles(cache), ElementsAre(cache / "notes~new"));
+    EXPECT_TRUE(fs::exists(cache / "being-written.jpg~new77"));
+    EXPECT_FALSE(fs::exists(cache / "inner/old.png~new0"));
+}
+
 TEST_F(Pictures, LoadsStartTwoAFrameAndAreDeliveredOneAtATimeToOwnersThatRemain) {
     std::vector<double> deliveredAt;
     Scope leaving;

@@ -4,6 +4,7 @@
 
 #include "app/game.h"
 #include "drive/driver.h"
+#include "model/settings.h"
 #include "platform/desktop/desktop_device.h"
 #include "platform/io/folder_lock.h"
 
@@ -27,7 +28,7 @@ int main(int argc, char** argv) {
         headless.screenSize = options.size.value_or(headless.screenSize);
         headless.dpi = options.dpi;
         headless.now = Instant(seconds(now));
-        const FolderLock lock(headless.app.dataFolder);
+        const FolderLock lock(headless.app.dataFolder, Settings::GameData::StoreFolders);
         HeadlessHost host(headless);
         StartGame(options);
 

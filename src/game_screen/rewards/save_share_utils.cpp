@@ -1,6 +1,7 @@
 #include "game_screen/rewards/save_share_utils.h"
 
 #include "localisation/localize.h"
+#include "model/settings.h"
 #include "platform/core/jobs.h"
 #include "platform/core/log.h"
 #include "platform/core/routine.h"
@@ -13,7 +14,6 @@ namespace mosaria {
 namespace {
 
 constexpr std::string_view kAlbum = "Mosaria";
-constexpr std::string_view kShareFolder = "Share";
 
 std::string FileName(std::string_view picId, std::string_view extension) {
     return fmt::format("puzzle_{}.{}", SafeFileName(picId), extension);
@@ -55,7 +55,7 @@ void SaveShareUtils::PicSave(const TexturePtr& puzzleTexture, std::string_view p
 }
 
 void SaveShareUtils::PicShare(const TexturePtr& puzzleTexture, std::string_view picId) {
-    const std::filesystem::path file = DataFolder() / kShareFolder / FileName(picId, "jpg");
+    const std::filesystem::path file = DataFolder() / Settings::GameData::ShareFolderPath / FileName(picId, "jpg");
     if (FileExists(file) || WriteShareFile(puzzleTexture, file)) Device::Current().ShareFile(file);
 }
 

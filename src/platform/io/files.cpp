@@ -81,13 +81,6 @@ void SyncFolder(const fs::path& folder) {
     if (const Descriptor opened(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC)); opened) ::fsync(*opened);
 }
 
-/// As WriteFile names its temporary files: the mark and a thread's number.
-bool IsUnfinished(std::string_view name) {
-    const std::size_t mark = name.rfind(kUnfinishedMark);
-    if (mark == name.npos || mark + kUnfinishedMark.size() == name.size()) return false;
-    return std::ranges::all_of(name.substr(mark + kUnfinishedMark.size()), [](char c) { return c >= '0' && c <= '9'; });
-}
-
 bool IsPlain(char c) {
     return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '-' || c == '_';
 }
@@ -100,6 +93,13 @@ std::uint64_t Fingerprint(std::string_view text) {
 }
 
 }  // namespace
+
+bool IsUnfinished(std::string_view fileName) {
+    const std::size_t mark = fileName.rfind(kUnfinishedMark);
+    if (mark == fileName.npos || mark + kUnfinishedMark.size() == fileName.size()) return false;
+    const std::string_view thread = fileName.substr(mark + kUnfinishedMark.size());
+    return std::ranges::all_of(thread, [](char c) { return c >= '0' && c <= '9'; });
+}
 
 const fs::path& DataFolder() {
     return AppInfo::Current().dataFolder;
@@ -181,14 +181,21 @@ Result<fs::path> SetAside(const fs::path& file) {
     return aside;
 }
 
-void RemoveUnfinishedWrites(const fs::path& folder) {
-    // The game keeps its files in the folder and one level below; a folder given by the player may hold much else.
-    constexpr int kDeepestLevel = 1;
-    std::error_code error;
+void RemoveUnfinishedWrites(const fs::path& folder, std::span<const std::string_view> subfolders) {
+    // Only where the caller says: a folder given by the player may hold much else, and some of what is below it is
+    // large and looked after elsewhere.
     std::vector<fs::path> unfinished;
-    for (fs::recursive_directory_iterator entry(folder, error), end; !error && entry != end; entry.increment(error)) {
-        if (entry.depth() == kDeepestLevel) entry.disable_recursion_pending();
-        if (IsUnfinished(entry->path().filename().string())) unfinished.push_back(entry->path());
+    const auto collect = [&unfinished](const fs::directory_entry& entry) {
+        if (IsUnfinished(entry.path().filename().string())) unfinished.push_back(entry.path());
+    };
+    std::error_code error;
+    for (fs::directory_iterator entry(folder, error), end; !error && entry != end; entry.increment(error))
+        collect(*entry);
+    for (const std::string_view subfolder : subfolders) {
+        error.clear();
+        for (fs::recursive_directory_iterator entry(folder / subfolder, error), end; !error && entry != end;
+             entry.increment(error))
+            collect(*entry);
     }
     for (const fs::path& file : unfinished) fs::remove(file, error);
 }
@@ -198,7 +205,7 @@ std::vector<fs::path> ListFiles(const fs::path& folder) {
     std::error_code error;
     for (fs::directory_iterator entry(folder, error), end; !error && entry != end; entry.increment(error)) {
         const std::string name = entry->path().filename();
-        const bool isMarked = name.find(kUnfinishedMark) != name.npos || name.find(kSetAsideMark) != name.npos;
+        const bool isMarked = IsUnfinished(name) || name.find(kSetAsideMark) != name.npos;
         if (!isMarked && FileExists(entry->path())) files.push_back(entry->path());
     }
     std::ranges::sort(files);

@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <functional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -33,9 +34,12 @@ Status RemoveFile(const std::filesystem::path& file);
 /// Renames a file that cannot be understood to a free name beside it, so that no later write destroys it.
 Result<std::filesystem::path> SetAside(const std::filesystem::path& file);
 
-/// Removes, anywhere below `folder`, what WriteFile left unfinished in a process that was killed. Only for a folder in
-/// which no other process writes.
-void RemoveUnfinishedWrites(const std::filesystem::path& folder);
+/// Whether WriteFile names its temporary files so: the file's name, a mark and a thread's number.
+bool IsUnfinished(std::string_view fileName);
+
+/// Removes what WriteFile left unfinished in a process that was killed: directly in `folder`, and anywhere below those
+/// of its `subfolders` that exist. Only for folders in which no other process writes, nor this one at the time.
+void RemoveUnfinishedWrites(const std::filesystem::path& folder, std::span<const std::string_view> subfolders = {});
 
 /// The files directly in `folder`, by name, without those that WriteFile left unfinished or SetAside renamed.
 std::vector<std::filesystem::path> ListFiles(const std::filesystem::path& folder);

@@ -12,7 +12,7 @@
 
 namespace mosaria {
 
-FolderLock::FolderLock(const std::filesystem::path& folder) {
+FolderLock::FolderLock(const std::filesystem::path& folder, std::span<const std::string_view> storeFolders) {
     std::error_code error;
     std::filesystem::create_directories(folder, error);
     if (!error && access(folder.c_str(), R_OK | W_OK | X_OK) == 0)
@@ -22,7 +22,7 @@ FolderLock::FolderLock(const std::filesystem::path& folder) {
         throw std::runtime_error(fmt::format("Cannot use {} as the data folder: {}", folder.string(), error.message()));
     }
     if (flock(descriptor_, LOCK_EX | LOCK_NB) == 0) {
-        RemoveUnfinishedWrites(folder);
+        RemoveUnfinishedWrites(folder, storeFolders);
         return;
     }
     // A file system without locks is no reason to refuse to start.

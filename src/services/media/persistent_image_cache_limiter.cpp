@@ -8,6 +8,7 @@
 #include "platform/core/jobs.h"
 #include "platform/core/log.h"
 #include "platform/core/run_state.h"
+#include "platform/io/files.h"
 #include "services/media/http_file_downloader.h"
 
 namespace mosaria {
@@ -18,6 +19,11 @@ namespace fs = std::filesystem;
 constexpr std::int64_t kMebibyte = 1 << 20;
 constexpr std::int64_t kDefaultLimit = 300 * kMebibyte;
 constexpr std::array<std::string_view, 7> kTargetExtensions{".png", ".jpg", ".jpeg", ".webp", ".bmp", ".tga", ".gif"};
+
+/// Files are written here on workers, and WriteFile's half-written ones have the same names from run to run. Opening
+/// one to write marks it as modified now, so what was last written before this process started is not being written.
+/// The system stamps files from a coarser clock, which may lag a little.
+const fs::file_time_type processStart = fs::file_time_type::clock::now() - std::chrono::seconds(1);
 
 struct CachedPicture {
     fs::path file;
@@ -35,9 +41,18 @@ bool IsPicture(const fs::path& file) {
     return std::ranges::count(kTargetExtensions, extension) > 0;
 }
 
+bool IsLeftOverWrite(const fs::directory_entry& entry) {
+    std::error_code error;
+    const fs::file_time_type written = entry.last_write_time(error);
+    return IsUnfinished(entry.path().filename().string()) && !error && written < processStart;
+}
+
+/// Removes, along the way, what a killed run left half-written.
 std::vector<CachedPicture> FindPictures(const fs::path& root) {
     std::vector<CachedPicture> pictures;
+    std::vector<fs::path> leftOvers;
     for (const auto& entry : fs::recursive_directory_iterator(root, fs::directory_options::skip_permission_denied)) {
+        if (IsLeftOverWrite(entry)) leftOvers.push_back(entry.path());
         if (!IsPicture(entry.path())) continue;
         try {
             if (entry.is_regular_file())
@@ -46,6 +61,11 @@ std::vector<CachedPicture> FindPictures(const fs::path& root) {
         } catch (const fs::filesystem_error& failure) {
             Warn("跳过文件失败", entry.path(), failure.code());
         }
+    }
+    for (const fs::path& file : leftOvers) {
+        std::error_code error;
+        fs::remove(file, error);
+        if (error) Warn("删除失败", file, error);
     }
     return pictures;
 }
@@ -65,8 +85,9 @@ void RemoveEmptyFoldersBelow(const fs::path& folder) {
 }
 
 void TrimFolder(const fs::path& root, std::int64_t limit) {
-    if (limit < 1 || !fs::is_directory(root)) return;
+    if (!fs::is_directory(root)) return;
     std::vector<CachedPicture> pictures = FindPictures(root);
+    if (limit < 1) return;
     std::int64_t total = 0;
     for (const CachedPicture& picture : pictures) total += picture.bytes;
     if (total <= limit) return;

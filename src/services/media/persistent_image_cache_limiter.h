@@ -9,7 +9,8 @@ namespace mosaria {
 
 class Workers;
 
-/// Keeps the picture cache on disk within a limit by deleting the pictures that were written longest ago.
+/// Keeps the picture cache on disk within a limit by deleting the pictures that were written longest ago. Each trim
+/// also clears away the files that a killed run left half-written there.
 class PersistentImageCacheLimiter {
 public:
     PersistentImageCacheLimiter();

@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include "drive/monkey/monkey.h"
+#include "model/settings.h"
 #include "platform/io/files.h"
 #include "platform/io/folder_lock.h"
 #include "platform/scene/stage.h"
@@ -91,7 +92,7 @@ int main(int argc, char** argv) {
         if (!isTraced) SetLogThreshold(LogLevel::Error);
         game.device.screenSize = game.launch.size.value_or(game.device.screenSize);
         game.device.dpi = game.launch.dpi;
-        const FolderLock lock(*game.launch.dataFolder);
+        const FolderLock lock(*game.launch.dataFolder, Settings::GameData::StoreFolders);
         Play(options, events, isTraced);
     });
 }
