@@ -42,9 +42,10 @@ bool IsPicture(const fs::path& file) {
 }
 
 bool IsLeftOverWrite(const fs::directory_entry& entry) {
+    if (!IsUnfinished(entry.path().filename().string())) return false;
     std::error_code error;
     const fs::file_time_type written = entry.last_write_time(error);
-    return IsUnfinished(entry.path().filename().string()) && !error && written < processStart;
+    return !error && written < processStart;
 }
 
 /// Removes, along the way, what a killed run left half-written.
