@@ -62,31 +62,42 @@ kills() {
 }
 
 # crash_lane MONKEY DRIVER LANE ROUNDS: on a data folder of its own, the monkey is killed at a random moment of each
-# round, within its first start or later. The game must then start there, and find every store whole.
+# round, within its first start or later. The game must then start there, and find every store whole. What the kills
+# left half-written is listed before the restart, since taking the folder clears it away where the stores live.
 crash_lane() {
-    local monkey=$1 driver=$2 lane=$3 rounds=$4 folder=$scratch/crash-$3 round pid store stores lost
+    local monkey=$1 driver=$2 lane=$3 rounds=$4 folder=$scratch/crash-$3 round pid store file stores lost kept aside
+    local watched=(preferences.json AppData/AppData) unfinished left=0 cleared=0
     for ((round = 1; round <= rounds; ++round)); do
         stores=()
-        for store in preferences.json AppData/AppData; do [ ! -f "$folder/$store" ] || stores+=("$store"); done
+        for store in "${watched[@]}"; do [ ! -f "$folder/$store" ] || stores+=("$store"); done
         "$monkey" --data-dir "$folder" --seed $((lane * 1000 + round)) --events 1000000 >"$folder.log" 2>&1 &
         pid=$!
         sleep "$(printf '%d.%03d' $((RANDOM % 6)) $((RANDOM % 1000)))"
         # A monkey that has ended by itself has found a broken rule in what the last kill left.
         kill -KILL $pid || { echo "Lane $lane, round $round: see $folder.log"; return 1; }
         wait $pid 2>/dev/null || true
+        unfinished=()
+        [ ! -d "$folder" ] || mapfile -t unfinished < <(find "$folder" -regextype posix-extended -regex '.*~new[0-9]+')
+        left=$((left + ${#unfinished[@]}))
         echo 'wait 5' | "$driver" --data-dir "$folder" >/dev/null 2>"$folder.start.log" || {
             echo "Lane $lane, round $round: the game did not start; see $folder.start.log"; return 1; }
         lost=()
         for store in "${stores[@]}"; do [ -f "$folder/$store" ] || lost+=("$store"); done
-        if grep -qE '\b(error|critical)\b' "$folder.start.log" || [ ${#lost[@]} -gt 0 ] ||
-            [ -n "$(find "$folder" -name '*~*')" ]; then
-            echo "Lane $lane, round $round: a store was lost (${lost[*]}), set aside, or left half-written:"
+        # Those beside a store must be gone; others, such as the picture cache's, may wait for their own folder's turn.
+        kept=()
+        for file in "${unfinished[@]}"; do
+            [ -e "$file" ] || { cleared=$((cleared + 1)); continue; }
+            for store in "${watched[@]}"; do [ "${file%/*}" != "$(dirname "$folder/$store")" ] || kept+=("$file"); done
+        done
+        aside=$(find "$folder" -name '*~damaged*')
+        if grep -qE '\b(error|critical)\b' "$folder.start.log" || [ ${#lost[@]} -gt 0 ] || [ ${#kept[@]} -gt 0 ] ||
+            [ -n "$aside" ]; then
+            echo "Lane $lane, round $round: lost (${lost[*]}), still half-written (${kept[*]}), or set aside ($aside):"
             grep -E '\b(error|critical)\b' "$folder.start.log" | head -5
-            find "$folder" -name '*~*'
             return 1
         fi
     done
-    echo "Lane $lane: $rounds kills"
+    echo "Lane $lane: $rounds kills, which left $left half-written files; the restarts cleared $cleared of them"
 }
 export -f crash_lane
 
