@@ -25,7 +25,7 @@ inline constexpr Color kMist = Color::Rgb(0xE8E9EC);
 /// loading stays bright.
 inline constexpr Color kThumbnailPlaceholder = Color::Rgb(0xFEFBFF);
 /// The place of a collection's cover while it is on its way.
-inline constexpr Color kCoverPlaceholder = {0.95f, 0.95f, 0.95f, 1};
+inline constexpr Color kCoverPlaceholder = Color::Rgb(0xF2F2F2);
 /// Behind a large cover, a banner's or a collection's, until its picture comes.
 inline constexpr Color kBlankCover = Color::Rgb(0xA9D3BB);
 /// Switched-off and not-yet-earned things.
