@@ -48,27 +48,33 @@ bool IsLeftOverWrite(const fs::directory_entry& entry) {
     return !error && written < processStart;
 }
 
-/// Removes, along the way, what a killed run left half-written.
-std::vector<CachedPicture> FindPictures(const fs::path& root) {
+/// What the cache folder holds: its pictures, and what a killed run left half-written.
+struct CacheContents {
     std::vector<CachedPicture> pictures;
     std::vector<fs::path> leftOvers;
+};
+
+CacheContents ReadCache(const fs::path& root) {
+    CacheContents contents;
     for (const auto& entry : fs::recursive_directory_iterator(root, fs::directory_options::skip_permission_denied)) {
-        if (IsLeftOverWrite(entry)) leftOvers.push_back(entry.path());
+        if (IsLeftOverWrite(entry)) contents.leftOvers.push_back(entry.path());
         if (!IsPicture(entry.path())) continue;
         try {
             if (entry.is_regular_file())
-                pictures.push_back(
+                contents.pictures.push_back(
                     {entry.path(), static_cast<std::int64_t>(entry.file_size()), entry.last_write_time()});
         } catch (const fs::filesystem_error& failure) {
             Warn("跳过文件失败", entry.path(), failure.code());
         }
     }
-    for (const fs::path& file : leftOvers) {
-        std::error_code error;
-        fs::remove(file, error);
-        if (error) Warn("删除失败", file, error);
-    }
-    return pictures;
+    return contents;
+}
+
+bool RemoveCachedFile(const fs::path& file) {
+    std::error_code error;
+    fs::remove(file, error);
+    if (error) Warn("删除失败", file, error);
+    return !error;
 }
 
 void RemoveEmptyFoldersBelow(const fs::path& folder) {
@@ -87,7 +93,8 @@ void RemoveEmptyFoldersBelow(const fs::path& folder) {
 
 void TrimFolder(const fs::path& root, std::int64_t limit) {
     if (!fs::is_directory(root)) return;
-    std::vector<CachedPicture> pictures = FindPictures(root);
+    auto [pictures, leftOvers] = ReadCache(root);
+    for (const fs::path& file : leftOvers) RemoveCachedFile(file);
     if (limit < 1) return;
     std::int64_t total = 0;
     for (const CachedPicture& picture : pictures) total += picture.bytes;
@@ -96,12 +103,7 @@ void TrimFolder(const fs::path& root, std::int64_t limit) {
     std::ranges::sort(pictures, {}, &CachedPicture::written);
     for (const CachedPicture& picture : pictures) {
         if (total <= limit) break;
-        std::error_code error;
-        fs::remove(picture.file, error);
-        if (error)
-            Warn("删除失败", picture.file, error);
-        else
-            total -= picture.bytes;
+        if (RemoveCachedFile(picture.file)) total -= picture.bytes;
     }
     RemoveEmptyFoldersBelow(root);
 }
