@@ -26,7 +26,11 @@ Node& Node::DockBottom(float height, Insets insets) {
 
 template <class T>
 Node& Node::SetPlacement(T& field, T value) {
-    if (SetVisible(field, value)) InvalidatePlacement();
+    if (field == value) return *this;
+    field = value;
+    InvalidatePlacement();
+    // A branch that is not shown can move without a frame; showing it again is a change of its own.
+    if (isShown_) MarkChanged();
     return *this;
 }
 
