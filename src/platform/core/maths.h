@@ -42,6 +42,10 @@ struct Rect {
     Rect Intersection(const Rect& other) const {
         return FromCorners(glm::max(Min(), other.Min()), glm::min(Max(), other.Max()));
     }
+    /// The smallest rectangle that holds both.
+    Rect Union(const Rect& other) const {
+        return FromCorners(glm::min(Min(), other.Min()), glm::max(Max(), other.Max()));
+    }
 
     bool operator==(const Rect&) const = default;
 };

@@ -84,8 +84,11 @@ void DesktopHost::DrawIfChanged() {
     if (drawnAt_ == ChangeCount()) return;
     // Before drawing, which asks for one more frame after something was scaled.
     drawnAt_ = ChangeCount();
-    Renderer::Current().DrawToWindow(Stage::Current().Root());
-    SDL_GL_SwapWindow(window_->Native());
+    Renderer& renderer = Renderer::Current();
+    if (!window_->KeepsItsBuffer()) renderer.ForgetWindow();
+    const std::vector<Rect> region = renderer.DrawToWindow(Stage::Current().Root());
+    if (region.empty()) return;
+    window_->Present(region);
     lastActivity_ = Clock::now();
 }
 
@@ -137,8 +140,11 @@ void DesktopHost::HandleWindow(const SDL_WindowEvent& event) {
     switch (event.event) {
         case SDL_WINDOWEVENT_SIZE_CHANGED:
             Screen::Current().Change(window_->PixelSize(), dpi_.value_or(DensityFor(window_->PixelSize())));
+            Renderer::Current().ForgetWindow();
             break;
         case SDL_WINDOWEVENT_EXPOSED:
+            // What the window showed is gone, and only a whole frame brings it back.
+            Renderer::Current().ForgetWindow();
             MarkChanged();
             break;
         case SDL_WINDOWEVENT_MINIMIZED:

@@ -1,10 +1,45 @@
 #include "platform/desktop/gl_window.h"
 
 #include <stdexcept>
+#include <string_view>
 
 #include <SDL.h>
 
 namespace mosaria {
+
+/// On X11 the window's buffer can be shown in part, which keeps it as it is: a frame then costs the window system only
+/// what changed. The functions come from the GL library, so that nothing more need be linked.
+struct GlWindow::PartCopier {
+    using Display = void;
+    using Drawable = unsigned long;
+
+    static std::unique_ptr<PartCopier> Find() {
+        const auto find = [](const char* name) { return SDL_GL_GetProcAddress(name); };
+        const auto currentContext = reinterpret_cast<void* (*)()>(find("glXGetCurrentContext"));
+        const auto currentDisplay = reinterpret_cast<Display* (*)()>(find("glXGetCurrentDisplay"));
+        const auto currentDrawable = reinterpret_cast<Drawable (*)()>(find("glXGetCurrentDrawable"));
+        const auto extensions = reinterpret_cast<const char* (*)(Display*, int)>(find("glXQueryExtensionsString"));
+        const auto copy = reinterpret_cast<CopyFunction>(find("glXCopySubBufferMESA"));
+        if (!currentContext || !currentDisplay || !currentDrawable || !extensions || !copy || !currentContext())
+            return nullptr;
+        Display* display = currentDisplay();
+        const char* names = extensions(display, 0);
+        if (!names || std::string_view(names).find("GLX_MESA_copy_sub_buffer") == std::string_view::npos)
+            return nullptr;
+        return std::unique_ptr<PartCopier>(new PartCopier{copy, display, currentDrawable()});
+    }
+
+    void Copy(const Rect& rect) const {
+        copy(display, drawable, static_cast<int>(rect.x), static_cast<int>(rect.y), static_cast<int>(rect.width),
+             static_cast<int>(rect.height));
+    }
+
+    using CopyFunction = void (*)(Display*, Drawable, int, int, int, int);
+    CopyFunction copy;
+    Display* display;
+    Drawable drawable;
+};
+
 namespace {
 
 constexpr Vec2i kPhoneSize{540, 1170};
@@ -26,7 +61,8 @@ Vec2i PhoneSizeThatFits() {
 
 GlWindow::GlWindow(const char* videoDriver) {
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, videoDriver ? "1" : "0");
-    SDL_SetHint(SDL_HINT_OPENGL_ES_DRIVER, "1");
+    // A window on X11 gets its context from GLX, which can show part of the window; elsewhere it comes from EGL.
+    SDL_SetHint(SDL_HINT_OPENGL_ES_DRIVER, videoDriver ? "1" : "0");
     SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
     SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
@@ -48,6 +84,7 @@ std::unique_ptr<GlWindow> GlWindow::Open(const std::string& title, std::optional
         throw std::runtime_error("There is no display to open a window on");
     window->Create(title, size.value_or(PhoneSizeThatFits()), SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     SDL_SetWindowMinimumSize(window->window_, kSmallestSize.x, kSmallestSize.y);
+    window->copyPart_ = PartCopier::Find();
     return window;
 }
 
@@ -68,6 +105,11 @@ void GlWindow::Create(const std::string& title, Vec2i size, unsigned flags) {
                                flags | SDL_WINDOW_OPENGL);
     if (window_) context_ = SDL_GL_CreateContext(window_);
     if (!context_) Fail("OpenGL ES 3.0 is not available");
+}
+
+void GlWindow::Present(std::span<const Rect> region) {
+    if (!copyPart_) return SDL_GL_SwapWindow(window_);
+    for (const Rect& rect : region) copyPart_->Copy(rect);
 }
 
 Vec2i GlWindow::PixelSize() const {

@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <optional>
+#include <span>
 #include <string>
 
 #include "platform/core/maths.h"
@@ -23,12 +24,20 @@ public:
     SDL_Window* Native() const { return window_; }
     Vec2i PixelSize() const;
 
+    /// Whether what is drawn stays in the window's buffer after Present, so that a frame can be drawn over the last.
+    bool KeepsItsBuffer() const { return copyPart_ != nullptr; }
+    /// Shows what has been drawn: where the window system allows it, only `region`, in pixels from the bottom left.
+    void Present(std::span<const Rect> region);
+
 private:
+    struct PartCopier;
+
     explicit GlWindow(const char* videoDriver);
     void Create(const std::string& title, Vec2i size, unsigned flags);
 
     SDL_Window* window_ = nullptr;
     void* context_ = nullptr;
+    std::unique_ptr<PartCopier> copyPart_;
 };
 
 }  // namespace mosaria

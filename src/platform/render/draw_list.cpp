@@ -55,11 +55,13 @@ void DrawList::Reset(const Rect& screen) {
     visible_.clear();
     batches_.clear();
     indices_.clear();
+    drawn_.clear();
 }
 
 void DrawList::AddPatch(const DrawState& state, const Corners& corners) {
     const Rect bounds = Rect::FromCorners(corners[0].position, corners[2].position);
-    items_.push_back({state, bounds, static_cast<std::uint32_t>(vertices_.size())});
+    items_.push_back(
+        {state, bounds, static_cast<std::uint32_t>(vertices_.size()), static_cast<std::uint32_t>(corners.size())});
     vertices_.insert(vertices_.end(), corners.begin(), corners.end());
 }
 
@@ -67,25 +69,46 @@ void DrawList::AddTriangles(const DrawState& state, const Rect& bounds, std::spa
                             std::span<const std::uint32_t> indices) {
     if (indices.empty()) return;
     items_.push_back({state, bounds, static_cast<std::uint32_t>(vertices_.size()),
-                      static_cast<std::uint32_t>(itemIndices_.size()), static_cast<std::uint32_t>(indices.size())});
+                      static_cast<std::uint32_t>(vertices.size()), static_cast<std::uint32_t>(itemIndices_.size()),
+                      static_cast<std::uint32_t>(indices.size())});
     vertices_.insert(vertices_.end(), vertices.begin(), vertices.end());
     itemIndices_.insert(itemIndices_.end(), indices.begin(), indices.end());
 }
 
 void DrawList::Optimise() {
     RemoveHidden();
+    ListDrawn();
     GatherBatches();
 }
 
-int DrawList::Submit(Gpu& gpu) const {
-    gpu.Clear(backdrop_);
+int DrawList::Submit(Gpu& gpu, std::span<const Rect> region) const {
     gpu.Upload(vertices_, indices_);
-    std::size_t firstIndex = 0;
-    for (const Batch& batch : batches_) {
-        gpu.Draw(batch.state, firstIndex, batch.indices.size());
-        firstIndex += batch.indices.size();
+    if (region.empty() || region.front() == screen_) {
+        gpu.Clear(backdrop_);
+        std::size_t firstIndex = 0;
+        for (const Batch& batch : batches_) {
+            gpu.Draw(batch.state, firstIndex, batch.indices.size());
+            firstIndex += batch.indices.size();
+        }
+        return static_cast<int>(batches_.size());
     }
-    return static_cast<int>(batches_.size());
+
+    // Cutting draws to a part leaves every pixel within it as it would be, for the rasteriser works pixel by pixel.
+    int drawCalls = 0;
+    for (const Rect& part : region) {
+        gpu.Clear(backdrop_, part);
+        std::size_t firstIndex = 0;
+        for (const Batch& batch : batches_) {
+            DrawState state = batch.state;
+            state.scissor = state.scissor ? state.scissor->Intersection(part) : part;
+            if (Overlap(batch.bounds, part) && !state.scissor->IsEmpty()) {
+                gpu.Draw(state, firstIndex, batch.indices.size());
+                ++drawCalls;
+            }
+            firstIndex += batch.indices.size();
+        }
+    }
+    return drawCalls;
 }
 
 void DrawList::RemoveHidden() {
@@ -100,6 +123,29 @@ void DrawList::RemoveHidden() {
         if (hides && Area(item.bounds) >= kAreaWorthCutting && covers_.size() < kMaxCovers)
             covers_.push_back(item.bounds);
     }
+}
+
+void DrawList::ListDrawn() {
+    drawn_.push_back({LookDigest().Add(backdrop_).Value(), screen_});
+    for (const Item& item : visible_ | std::views::reverse) drawn_.push_back({LookOf(item), item.bounds});
+}
+
+/// All that decides the item's pixels. Its vertices are those it was added with: a cut patch's follow from its bounds.
+std::uint64_t DrawList::LookOf(const Item& item) const {
+    static_assert(sizeof(GpuVertex) == 20 * sizeof(float), "vertices are compared byte by byte");
+    const DrawState& state = item.state;
+    constexpr Rect kNoScissor{-1, -1, -1, -1};
+    LookDigest digest;
+    digest.Add(state.material ? state.material->Look() : 0)
+        .Add(state.texture ? state.texture->Stamp() : 0)
+        .Add(state.edge)
+        .Add(state.blends)
+        .Add(state.level.value_or(-1))
+        .Add(state.scissor.value_or(kNoScissor))
+        .Add(item.bounds)
+        .AddAll(std::span(vertices_).subspan(item.firstVertex, item.vertexCount));
+    if (!item.IsPatch()) digest.AddAll(std::span(itemIndices_).subspan(item.firstIndex, item.indexCount));
+    return digest.Value();
 }
 
 /// One opaque colour over the whole screen, which clearing draws fastest.
@@ -141,8 +187,7 @@ void DrawList::GatherBatches() {
 DrawList::Batch& DrawList::BatchFor(const Item& item) {
     for (Batch& batch : batches_ | std::views::reverse | std::views::take(kBatchesSearched)) {
         if (batch.state == item.state) {
-            batch.bounds = Rect::FromCorners(glm::min(batch.bounds.Min(), item.bounds.Min()),
-                                             glm::max(batch.bounds.Max(), item.bounds.Max()));
+            batch.bounds = batch.bounds.Union(item.bounds);
             return batch;
         }
         if (Overlap(batch.bounds, item.bounds)) break;

@@ -4,6 +4,7 @@
 #include <span>
 #include <vector>
 
+#include "platform/render/damage.h"
 #include "platform/render/gpu.h"
 
 namespace mosaria {
@@ -25,14 +26,18 @@ public:
 
     /// Call it once, after the last addition.
     void Optimise();
-    /// Draws into the target that has been begun, and returns the number of draw calls.
-    int Submit(Gpu& gpu) const;
+    /// What the optimised list draws, back to front, the backdrop first.
+    std::span<const DrawnItem> Drawn() const { return drawn_; }
+    /// Draws into the target that has been begun, and returns the number of draw calls. With a region, only the
+    /// pixels within it are drawn, and those exactly as the whole list would draw them.
+    int Submit(Gpu& gpu, std::span<const Rect> region = {}) const;
 
 private:
     struct Item {
         DrawState state;
         Rect bounds;
         std::uint32_t firstVertex = 0;
+        std::uint32_t vertexCount = 0;
         std::uint32_t firstIndex = 0;
         /// 0 for a patch.
         std::uint32_t indexCount = 0;
@@ -46,6 +51,8 @@ private:
     };
 
     void RemoveHidden();
+    void ListDrawn();
+    std::uint64_t LookOf(const Item& item) const;
     bool IsBackdrop(const Item& item) const;
     void KeepVisibleParts(const Item& item, const Rect& part, std::size_t firstCover);
     void GatherBatches();
@@ -63,6 +70,7 @@ private:
     std::vector<Item> visible_;
     std::vector<Batch> batches_;
     std::vector<std::uint32_t> indices_;
+    std::vector<DrawnItem> drawn_;
 };
 
 /// The two triangles of four corners.

@@ -17,6 +17,14 @@ void SetEnabled(GLenum feature, bool enabled) {
     enabled ? glEnable(feature) : glDisable(feature);
 }
 
+void Scissor(const std::optional<Rect>& rect) {
+    SetEnabled(GL_SCISSOR_TEST, rect.has_value());
+    if (!rect) return;
+    const Vec2i corner = rect->Min();
+    const Vec2i size = rect->Size();
+    glScissor(corner.x, corner.y, size.x, size.y);
+}
+
 void FlipAndUnpremultiply(Bitmap& bitmap) {
     auto& pixels = bitmap.pixels;
     const std::ptrdiff_t rowBytes = std::ptrdiff_t{bitmap.size.x} * 4;
@@ -61,12 +69,17 @@ Program& Gpu::ProgramFor(const ShaderPtr& shader, EdgeKind edge) {
     return programs_.try_emplace({shader, edge}, *shader, edge).first->second;
 }
 
-void Gpu::BeginTarget(const Texture& target, const Rect& view) {
+void Gpu::BeginTarget(Texture& target, const Rect& view) {
+    BindTarget(target);
+    target.Restamp();
+    view_ = view;
+}
+
+void Gpu::BindTarget(const Texture& target) {
     if (!framebuffer_) glGenFramebuffers(1, &framebuffer_);
     glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_);
     glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, target.Id(), 0);
     glViewport(0, 0, target.Size().x, target.Size().y);
-    view_ = view;
 }
 
 void Gpu::BeginWindow(Vec2i size, const Rect& view) {
@@ -75,8 +88,8 @@ void Gpu::BeginWindow(Vec2i size, const Rect& view) {
     view_ = view;
 }
 
-void Gpu::Clear(Vec4 color) {
-    glDisable(GL_SCISSOR_TEST);
+void Gpu::Clear(Vec4 color, std::optional<Rect> part) {
+    Scissor(part);
     glClearColor(color.r, color.g, color.b, color.a);
     glClear(GL_COLOR_BUFFER_BIT);
 }
@@ -97,12 +110,7 @@ void Gpu::Draw(const DrawState& state, std::size_t firstIndex, std::size_t index
     if (hasShader) Apply(*state.material, program);
     if (state.texture) Bind(state.texture, 0, state.level);
     SetEnabled(GL_BLEND, state.blends);
-    SetEnabled(GL_SCISSOR_TEST, state.scissor.has_value());
-    if (state.scissor) {
-        const Vec2i corner = state.scissor->Min();
-        const Vec2i size = state.scissor->Size();
-        glScissor(corner.x, corner.y, size.x, size.y);
-    }
+    Scissor(state.scissor);
     glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(indexCount), GL_UNSIGNED_INT,
                    BufferOffset(firstIndex * sizeof(std::uint32_t)));
 }
@@ -112,7 +120,7 @@ void Gpu::Finish() {
 }
 
 Bitmap Gpu::Read(const Texture& texture) {
-    BeginTarget(texture);
+    BindTarget(texture);
     const Vec2i size = texture.Size();
     Bitmap bitmap{size, std::vector<std::uint8_t>(std::size_t{4} * size.x * size.y)};
     glReadPixels(0, 0, size.x, size.y, GL_RGBA, GL_UNSIGNED_BYTE, bitmap.pixels.data());

@@ -37,9 +37,10 @@ public:
     Program& ProgramFor(const ShaderPtr& shader, EdgeKind edge);
 
     /// What follows goes to the whole of `target`, or of a window of `size`, and `view` covers it.
-    void BeginTarget(const Texture& target, const Rect& view = Rect::Unit());
+    void BeginTarget(Texture& target, const Rect& view = Rect::Unit());
     void BeginWindow(Vec2i size, const Rect& view);
-    void Clear(Vec4 color);
+    /// Within `part` alone when there is one, in whole pixels of the target.
+    void Clear(Vec4 color, std::optional<Rect> part = {});
     void Upload(std::span<const GpuVertex> vertices, std::span<const std::uint32_t> indices);
     /// Draws a range of the indices last uploaded.
     void Draw(const DrawState& state, std::size_t firstIndex, std::size_t indexCount);
@@ -49,6 +50,7 @@ public:
     Bitmap Read(const Texture& texture);
 
 private:
+    void BindTarget(const Texture& target);
     void CreateBuffers();
     void Bind(const Texture* texture, int unit, std::optional<int> level = {});
     void Apply(const Material& material, const Program& program);

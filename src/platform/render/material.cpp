@@ -7,6 +7,7 @@
 #include "platform/core/log.h"
 #include "platform/core/run_state.h"
 #include "platform/io/resources.h"
+#include "platform/render/damage.h"
 #include "platform/render/gpu.h"
 
 namespace mosaria {
@@ -94,6 +95,16 @@ void Material::SetColor(std::string_view uniform, Color value) {
 
 void Material::SetTexture(std::string_view uniform, TexturePtr texture) {
     SetVisible(FindOrAdd(uniform).texture, std::move(texture));
+}
+
+std::uint64_t Material::Look() const {
+    LookDigest digest;
+    digest.Add(shader_.get());
+    for (const Value& value : values_)
+        digest.AddAll(std::span<const char>(value.uniform))
+            .Add(value.numbers)
+            .Add(value.texture ? value.texture->Stamp() : 0);
+    return digest.Value();
 }
 
 const Material::Value* Material::Find(std::string_view uniform) const {

@@ -46,6 +46,9 @@ public:
     void SetColor(std::string_view uniform, Color value);
     void SetTexture(std::string_view uniform, TexturePtr texture);
 
+    /// Differs whenever what it draws may: with its shader, a value, or what one of its textures holds.
+    std::uint64_t Look() const;
+
     std::string name;
 
 private:

@@ -9,6 +9,13 @@
 #include "platform/render/painter.h"
 
 namespace mosaria {
+namespace {
+
+float Area(const Rect& rect) {
+    return rect.width * rect.height;
+}
+
+}  // namespace
 
 Renderer::Renderer() : list_(std::make_unique<DrawList>()), painter_(std::make_unique<Painter>(*list_)) {}
 
@@ -18,34 +25,60 @@ Renderer& Renderer::Current() {
     return PerRun<Renderer>();
 }
 
-void Renderer::DrawToWindow(const Node& root) {
-    Draw(root, nullptr, false);
+std::vector<Rect> Renderer::DrawToWindow(const Node& root) {
+    return Draw(root, nullptr, false, window_);
+}
+
+void Renderer::ForgetWindow() {
+    window_ = {};
 }
 
 void Renderer::DrawOffscreen(const Node& root) {
-    Draw(root, &OffscreenBuffer(), false);
+    Draw(root, &OffscreenBuffer(), false, offscreenFrame_);
     Gpu::Current().Finish();
 }
 
 Bitmap Renderer::Capture(const Node& root) {
-    Draw(root, &OffscreenBuffer(), true);
+    Draw(root, &OffscreenBuffer(), true, offscreenFrame_);
     return Gpu::Current().Read(*offscreen_);
 }
 
-void Renderer::Draw(const Node& root, Texture* target, bool isStill) {
+Bitmap Renderer::ReadOffscreen() {
+    return Gpu::Current().Read(OffscreenBuffer());
+}
+
+Bitmap Renderer::DrawLastFrameWhole() {
+    const Vec2i size = OffscreenBuffer().Size();
+    const TexturePtr whole = Texture::Target(size, PixelFormat::RGBA8);
+    Gpu& gpu = Gpu::Current();
+    gpu.BeginTarget(*whole, Rect::FromCorners({0, 0}, size));
+    list_->Submit(gpu);
+    return gpu.Read(*whole);
+}
+
+std::vector<Rect> Renderer::Draw(const Node& root, Texture* target, bool isStill, KeptFrame& kept) {
     const auto start = std::chrono::steady_clock::now();
     if (!painter_->PaintTree(root, isStill)) MarkChanged();
     list_->Optimise();
-    lastFrame_.preparationSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
 
-    Gpu& gpu = Gpu::Current();
     const Vec2i size = Screen::Current().PixelSize();
-    const Rect view = Rect::FromCorners({0, 0}, size);
+    const Rect screen = Rect::FromCorners({0, 0}, size);
+    std::vector<Rect> region =
+        kept.size == size ? RegionToRedraw(ChangedAreas(kept.drawn, list_->Drawn()), screen) : std::vector{screen};
+    kept.drawn.assign(list_->Drawn().begin(), list_->Drawn().end());
+    kept.size = size;
+    lastFrame_ = {.preparationSeconds =
+                      std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count()};
+    if (region.empty()) return region;
+
+    for (const Rect& part : region) lastFrame_.drawnShare += Area(part) / Area(screen);
+    Gpu& gpu = Gpu::Current();
     if (target)
-        gpu.BeginTarget(*target, view);
+        gpu.BeginTarget(*target, screen);
     else
-        gpu.BeginWindow(size, view);
-    lastFrame_.drawCalls = list_->Submit(gpu);
+        gpu.BeginWindow(size, screen);
+    lastFrame_.drawCalls = list_->Submit(gpu, region);
+    return region;
 }
 
 Texture& Renderer::OffscreenBuffer() {

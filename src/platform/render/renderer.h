@@ -1,8 +1,10 @@
 #pragma once
 
 #include <memory>
+#include <vector>
 
 #include "platform/io/bitmap.h"
+#include "platform/render/damage.h"
 
 namespace mosaria {
 
@@ -12,34 +14,56 @@ class Painter;
 class Texture;
 
 /// Draws the tree. It needs a current OpenGL ES 3.0 context from before it is made until after it is gone.
+///
+/// A frame is drawn over the last one, and only where the two differ: the renderer compares what each item of the
+/// tree draws with what it drew before, and redraws the rectangles around those that changed, cut to them.
 class Renderer {
 public:
     Renderer();
     ~Renderer();
     static Renderer& Current();
 
-    /// Draws every shown graphic below `root`, in tree order, over the whole of the window's buffer. What is
-    /// being scaled is drawn from stretched rasters; the call then marks a change, so that a crisp frame follows.
-    void DrawToWindow(const Node& root);
+    /// Draws every shown graphic below `root`, in tree order, into the window's buffer, which must still hold what the
+    /// last call drew, unless ForgetWindow was called since. What is being scaled is drawn from stretched rasters;
+    /// the call then marks a change, so that a crisp frame follows. Returns the rectangles that it changed, in pixels
+    /// from the window's bottom left: none when nothing visible changed, the whole window when most of it did.
+    std::vector<Rect> DrawToWindow(const Node& root);
+    /// The window's buffer no longer holds the last frame, so the next one is drawn whole.
+    void ForgetWindow();
     /// The same into a buffer of the screen's size that needs no window; returns when the drawing has finished.
     void DrawOffscreen(const Node& root);
     /// DrawOffscreen with everything crisp, and what it drew.
     Bitmap Capture(const Node& root);
 
+    /// For checking that drawing only what changed is exact: what the buffer of DrawOffscreen holds, and the same
+    /// frame drawn whole, afresh.
+    Bitmap ReadOffscreen();
+    Bitmap DrawLastFrameWhole();
+
     struct Statistics {
         int drawCalls = 0;
         /// Spent walking the tree and filling buffers, that is, outside GL.
         double preparationSeconds = 0;
+        /// The share of the screen's pixels that was drawn.
+        float drawnShare = 0;
     };
     const Statistics& LastFrame() const { return lastFrame_; }
 
 private:
-    void Draw(const Node& root, Texture* target, bool isStill);
+    /// What a buffer holds: the items of the frame last drawn into it, at this size. Nothing when the size is 0.
+    struct KeptFrame {
+        std::vector<DrawnItem> drawn;
+        Vec2i size{0};
+    };
+
+    std::vector<Rect> Draw(const Node& root, Texture* target, bool isStill, KeptFrame& kept);
     Texture& OffscreenBuffer();
 
     std::unique_ptr<DrawList> list_;
     std::unique_ptr<Painter> painter_;
     std::shared_ptr<Texture> offscreen_;
+    KeptFrame window_;
+    KeptFrame offscreenFrame_;
     Statistics lastFrame_;
 };
 

@@ -1,5 +1,6 @@
 #include "platform/render/texture.h"
 
+#include <atomic>
 #include <bit>
 #include <cstring>
 #include <map>
@@ -48,6 +49,9 @@ struct Texels {
 
 namespace {
 
+// Stamps tell textures apart across runs too, so they need not start afresh with each.
+std::atomic<std::uint64_t> latestStamp{0};
+
 struct LoadedTextures {
     std::map<std::tuple<std::string, bool, bool>, std::weak_ptr<Texture>> byPathAndOptions;
 };
@@ -63,6 +67,7 @@ Texels TexelsWithin(const Bitmap& bitmap, int maxSide) {
 
 Texture::Texture(Vec2i size, PixelFormat format, const void* pixels)
     : gpu_(Gpu::Current().weak_from_this()), id_(Gpu::Current().CreateTexture()), size_(size), format_(format) {
+    Restamp();
     glBindTexture(GL_TEXTURE_2D, id_);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
@@ -102,7 +107,12 @@ void Texture::GenerateMipmaps() {
     // Blending two levels would double the cost of every sample on a software rasteriser.
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_NEAREST);
     hasMipmaps_ = true;
+    Restamp();
     MarkChanged();
+}
+
+void Texture::Restamp() {
+    stamp_ = ++latestStamp;
 }
 
 std::size_t Texture::Bytes() const {

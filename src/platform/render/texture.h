@@ -45,6 +45,8 @@ public:
     std::size_t Bytes() const;
     /// The level that looks best when one step in x or y on screen crosses this much of the coordinates.
     int LevelFor(Vec2 uvPerPixel) const;
+    /// No other texture of the process has had it, and it changes whenever what this one holds may have.
+    std::uint64_t Stamp() const { return stamp_; }
 
     std::string name;
 
@@ -55,6 +57,8 @@ private:
     Texture(Vec2i size, PixelFormat format, const void* pixels);
     /// 0 once the run that made it has ended.
     unsigned Id() const { return gpu_.expired() ? 0 : id_; }
+    /// For whatever changes what it holds.
+    void Restamp();
 
     std::weak_ptr<Gpu> gpu_;
     unsigned id_ = 0;
@@ -62,6 +66,7 @@ private:
     PixelFormat format_ = PixelFormat::RGBA8;
     bool isOpaque_ = false;
     bool hasMipmaps_ = false;
+    std::uint64_t stamp_ = 0;
 };
 
 /// A picture among the resources, named after its path; shared while anyone holds it. Null when there is none.

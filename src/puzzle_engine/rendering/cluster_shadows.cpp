@@ -28,8 +28,7 @@ void BaseClusterShadowEffect::AddShadowForPuzzlePiece(const PuzzlePiece& piece) 
     const Vec2 cell = piece.Cell();
     const Rect box = Rect::FromCorners(cell + piece.Bounds().Min(), cell + piece.Bounds().Max());
     const TexturePtr old = image_->GetTexture();
-    const Rect grown =
-        old ? Rect::FromCorners(glm::min(bounds_.Min(), box.Min()), glm::max(bounds_.Max(), box.Max())) : box;
+    const Rect grown = old ? bounds_.Union(box) : box;
 
     const Puzzle& puzzle = piece.GetPuzzle();
     const float resolution = Settings::PuzzleSettings::PuzzlePiecePixelResolution(puzzle.GetPiecesCount());
