@@ -49,9 +49,11 @@ void SpeakLanguageOf(std::string_view locale) {
             return manager.ChangeLanguage(language);
 }
 
-/// On the device that the environment describes, after `completed` puzzles.
+/// On the device that the environment describes, after `completed` puzzles. Each step checks that drawing only what
+/// changed gives the frame that drawing all of it would.
 PlayerOptions Tourist(int completed = 0) {
     PlayerOptions options;
+    options.device.checksDrawing = true;
     if (const char* size = std::getenv("MOSARIA_TOUR_SIZE"))
         std::sscanf(size, "%dx%d", &options.device.screenSize.x, &options.device.screenSize.y);
     if (const char* locale = std::getenv("MOSARIA_TOUR_LOCALE")) options.device.locale = locale;

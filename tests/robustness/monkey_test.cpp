@@ -25,6 +25,18 @@ TEST(Monkey, BreaksNoRuleOfEitherFrontEnd) {
     }
 }
 
+TEST(Monkey, DrawsOnlyWhatChangedExactlyAsTheWholeFrame) {
+    for (const FrontEnd frontEnd : {FrontEnd::Live, FrontEnd::Stock}) {
+        const TempFolder folder;
+        MonkeyOptions options = MonkeyOn(folder.Path(), 4);
+        options.game.launch.frontEnd = frontEnd;
+        options.game.device.checksDrawing = true;
+        Monkey monkey(options);
+        monkey.Place(3);
+        EXPECT_NO_THROW(monkey.Play(150));
+    }
+}
+
 TEST(Monkey, ASeedReproducesItsRun) {
     const auto traceOf = [](std::uint64_t seed) {
         const TempFolder folder;

@@ -29,6 +29,15 @@ TestApp::TestApp(HeadlessOptions options) : options_(std::move(options)) {
     host_.emplace(options_);
 }
 
+TestApp::~TestApp() {
+    ExpectExactDrawing();
+}
+
+void TestApp::ExpectExactDrawing() {
+    if (!options_.checksDrawing) return;
+    EXPECT_EQ(host_->DrawingMismatches(), 0) << "Frames were drawn wrongly; see the log";
+}
+
 Node& TestApp::AddCanvas(const Template& build) {
     Node& canvas = Stage::Current().Root().AddChild("Canvas");
     canvas.Add<Canvas>();
@@ -37,6 +46,7 @@ Node& TestApp::AddCanvas(const Template& build) {
 
 void TestApp::Restart(const std::function<void()>& whileStopped, std::chrono::seconds absence) {
     options_.now = host_->Clock().Now() + absence;
+    ExpectExactDrawing();
     host_.reset();
     if (whileStopped) whileStopped();
     host_.emplace(options_);

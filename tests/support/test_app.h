@@ -32,8 +32,10 @@ Vec2 ScreenCenter(const Node& node);
 /// A running, empty application on a fresh data folder. `app->Wait(1)` reaches its host.
 class TestApp {
 public:
-    /// The data folder, and the start time when it is not set, are filled in.
+    /// The data folder, and the start time when it is not set, are filled in. With `checksDrawing`, the test fails
+    /// when a frame drawn where it changed differs from the same frame drawn whole.
     explicit TestApp(HeadlessOptions options = {});
+    ~TestApp();
 
     HeadlessHost* operator->() { return &*host_; }
     HeadlessHost& Host() { return *host_; }
@@ -65,6 +67,7 @@ public:
 
 private:
     void Finish(Routine routine);
+    void ExpectExactDrawing();
 
     TempFolder folder_;
     LogCapture log_;

@@ -3,6 +3,9 @@
 #include <cmath>
 #include <thread>
 
+#include "platform/core/changes.h"
+#include "platform/core/log.h"
+#include "platform/core/run_state.h"
 #include "platform/desktop/gl_window.h"
 #include "platform/device/screen.h"
 #include "platform/device/touches.h"
@@ -38,17 +41,51 @@ HeadlessHost::HeadlessHost(const HeadlessOptions& options)
                                                              .seed = options.seed,
                                                              .clock = clock_,
                                                              .device = device_,
-                                                             .audio = audio_})) {}
+                                                             .audio = audio_})),
+      checksDrawing_(options.checksDrawing) {}
 
 HeadlessHost::~HeadlessHost() = default;
 
 void HeadlessHost::Step(int frames) {
     for (int i = 0; i < frames; ++i) {
-        clock_->Advance(kFrameSeconds);
-        if (application_->IsPaused()) continue;
-        AwaitBackgroundWork();
-        application_->Step(kFrameSeconds);
+        if (!application_->IsPaused()) AwaitBackgroundWork();
+        Frame(kFrameSeconds);
     }
+    CheckDrawing();
+}
+
+void HeadlessHost::Frame(float seconds) {
+    clock_->Advance(seconds);
+    if (application_->IsPaused()) return;
+    application_->Step(seconds);
+    if (checksDrawing_) DrawIfChanged();
+}
+
+void HeadlessHost::DrawIfChanged() {
+    if (drawnAt_ == ChangeCount()) return;
+    drawnAt_ = ChangeCount();
+    Renderer& renderer = Renderer::Current();
+    renderer.DrawOffscreen(Stage::Current().Root());
+    // A frame drawn whole is right by its nature; one drawn in part is compared with it at the end of the step.
+    const float drawn = renderer.LastFrame().drawnShare;
+    if (drawn > 0) isCheckDue_ = drawn < 1;
+}
+
+void HeadlessHost::CheckDrawing() {
+    if (!std::exchange(isCheckDue_, false)) return;
+    Renderer& renderer = Renderer::Current();
+    const Bitmap drawn = renderer.ReadOffscreen();
+    const Bitmap whole = renderer.DrawLastFrameWhole();
+    std::size_t differing = 0;
+    Vec2i first{-1};
+    for (std::size_t index = 0; index < drawn.pixels.size(); index += 4) {
+        if (std::equal(&drawn.pixels[index], &drawn.pixels[index] + 4, &whole.pixels[index])) continue;
+        if (differing++ == 0) first = {index / 4 % drawn.size.x, index / 4 / drawn.size.x};
+    }
+    if (differing == 0) return;
+    ++drawingMismatches_;
+    LogError("Frame {}, drawn where it changed, differs in {} pixels from the whole frame, the first at ({}, {})",
+             PerRun<FrameClock>().frame, differing, first.x, first.y);
 }
 
 void HeadlessHost::AwaitBackgroundWork() {

@@ -25,6 +25,9 @@ struct HeadlessOptions {
     std::string locale = "en_US";
     /// How much real time a stretch of requests and worker jobs gets before the stepped clock runs on without it.
     std::chrono::milliseconds patience{2000};
+    /// Draws every frame in which something changed, as a window does, over the last and only where it changed, and
+    /// after each step compares that with the same frame drawn whole. For tests of the drawing; it is slow.
+    bool checksDrawing = false;
 };
 
 /// Runs an application with no display, on a stepped clock. Positions are screen pixels from the bottom left.
@@ -44,6 +47,8 @@ public:
     /// Before each frame, requests and worker jobs get real time to finish, so the stepped clock does not outrun them.
     /// While the application is paused only the wall clock moves.
     void Step(int frames = 1);
+    /// One frame of any length, with no wait for background work: for a caller that paces the frames itself.
+    void Frame(float seconds);
     /// Gives them that time without a frame.
     void AwaitBackgroundWork();
     void Wait(double seconds);
@@ -67,7 +72,15 @@ public:
     void Resize(Vec2i screenSize);
     Bitmap Screenshot();
 
+    /// With `checksDrawing`, when a frame has been drawn in part since the last check: compares what was drawn with
+    /// the same frame drawn whole. Step does it at its end.
+    void CheckDrawing();
+    /// How many checks found a frame that differed from the same frame drawn whole.
+    int DrawingMismatches() const { return drawingMismatches_; }
+
 private:
+    void DrawIfChanged();
+
     std::unique_ptr<GlWindow> graphics_;
     std::optional<float> dpi_;
     std::chrono::milliseconds patience_;
@@ -76,6 +89,10 @@ private:
     std::shared_ptr<RecordingAudio> audio_;
     std::unique_ptr<Application> application_;
     std::chrono::steady_clock::duration waitedForWork_{};
+    bool checksDrawing_ = false;
+    std::uint64_t drawnAt_ = 0;
+    bool isCheckDue_ = false;
+    int drawingMismatches_ = 0;
 };
 
 }  // namespace mosaria

@@ -49,11 +49,11 @@ Bitmap Renderer::ReadOffscreen() {
 
 Bitmap Renderer::DrawLastFrameWhole() {
     const Vec2i size = OffscreenBuffer().Size();
-    const TexturePtr whole = Texture::Target(size, PixelFormat::RGBA8);
+    if (!wholeFrame_ || wholeFrame_->Size() != size) wholeFrame_ = Texture::Target(size, PixelFormat::RGBA8);
     Gpu& gpu = Gpu::Current();
-    gpu.BeginTarget(*whole, Rect::FromCorners({0, 0}, size));
+    gpu.BeginTarget(*wholeFrame_, Rect::FromCorners({0, 0}, size));
     list_->Submit(gpu);
-    return gpu.Read(*whole);
+    return gpu.Read(*wholeFrame_);
 }
 
 std::vector<Rect> Renderer::Draw(const Node& root, Texture* target, bool isStill, KeptFrame& kept) {

@@ -62,6 +62,8 @@ private:
     std::unique_ptr<DrawList> list_;
     std::unique_ptr<Painter> painter_;
     std::shared_ptr<Texture> offscreen_;
+    /// Only for DrawLastFrameWhole.
+    std::shared_ptr<Texture> wholeFrame_;
     KeptFrame window_;
     KeptFrame offscreenFrame_;
     Statistics lastFrame_;

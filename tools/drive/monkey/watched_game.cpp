@@ -44,9 +44,9 @@ void WatchedGame::Start() {
 
 void WatchedGame::Frame(float seconds) {
     if (!options_.isRacing) host_->AwaitBackgroundWork();
-    host_->Clock().Advance(seconds);
-    if (host_->App().IsPaused()) return;
-    host_->App().Step(seconds);
+    const bool wasPaused = host_->App().IsPaused();
+    host_->Frame(seconds);
+    if (wasPaused) return;
     tally_.playSeconds += seconds;
     Audit();
 }
@@ -54,6 +54,8 @@ void WatchedGame::Frame(float seconds) {
 void WatchedGame::Wait(float seconds) {
     const int frames = static_cast<int>(std::ceil(seconds / kLongestFrame));
     for (int i = 0; i < frames; ++i) Frame(seconds / frames);
+    host_->CheckDrawing();
+    if (host_->DrawingMismatches() > 0) throw BrokenRule("A frame drawn where it changed differs from the whole frame");
 }
 
 void WatchedGame::Audit() {
