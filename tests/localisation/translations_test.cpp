@@ -98,6 +98,10 @@ TEST(Translations, EveryLanguageHasEveryTextOnceWithItsPlaceholders) {
     }
 }
 
+TEST(Translations, EnglishShowsEveryTextAsItIsWritten) {
+    for (const auto& [key, text] : TranslationsOf(LanguageType::English)) EXPECT_EQ(text, key);
+}
+
 }  // namespace
 
 }  // namespace mosaria

@@ -18,7 +18,6 @@ using namespace std::chrono_literals;
 using ::testing::ElementsAre;
 using ::testing::IsEmpty;
 
-constexpr std::string_view kNoAdToast = "No ads available right now";
 constexpr std::string_view kBanner = "HouseBanner/SafeArea/Banner";
 /// Until the last kind of ad has been set up and has loaded.
 constexpr double kSetUpSeconds = 17;
@@ -50,6 +49,14 @@ Player& CloseAd(Player& player) {
     return SitThroughAd(player, 0);
 }
 
+/// Back to front.
+std::vector<std::string> TextsOnScreen() {
+    std::vector<std::string> texts;
+    for (const VisibleNode& visible : VisibleNodes())
+        if (visible.text) texts.push_back(*visible.text);
+    return texts;
+}
+
 /// The ads shown since the last call, each as "event placement".
 std::vector<std::string> AdsShown(TelemetryCapture& telemetry) {
     constexpr std::string_view kMark = "_ad_show trigger_timing=";
@@ -63,24 +70,27 @@ std::vector<std::string> AdsShown(TelemetryCapture& telemetry) {
     return shown;
 }
 
-TEST(DeclinedAds, NoneEverAppearsAndEveryButtonStillAnswers) {
+TEST(DeclinedAds, NoneEverAppearsAndTheButtonsThatWouldShowOneDoNothing) {
     Player player(Regular(/*acceptsAds=*/false));
     player.Restart();
     TelemetryCapture& telemetry = TelemetryCapture::Install();
-    const auto expectExplained = [&](std::string_view button) {
-        EXPECT_FALSE(player.Sees(kNoAdToast));
-        EXPECT_TRUE(player.TapNode(button).Wait(0.5).Sees(kNoAdToast)) << button;
-        player.Wait(3);
+    const auto expectNothingHappens = [&](std::string_view button) {
+        const std::vector<std::string> before = TextsOnScreen();
+        player.TapNode(button).Wait(1);
+        EXPECT_EQ(TextsOnScreen(), before) << button;
     };
     player.Wait(kSetUpSeconds);
-    expectExplained("Gems");
+    expectNothingHappens("Gems");
     player.LeaveInBackground(200s).Wait(1).OpenPicture(0).Play(Pieces(36)).Wait(21);
     EXPECT_FALSE(player.Find(kBanner));
     EXPECT_FALSE(player.Find("HintOffer"));
-    expectExplained("ToolBar/Hint");
+    expectNothingHappens("ToolBar/Hint");
 
-    player.Solve();
-    expectExplained("Triple");
+    // The reward's buttons fade in for a second once they can be reached.
+    player.Solve().WaitUntil("the reward",
+                             [&] { return player.Find("Triple") && player.Find("Triple")->IsReachable(); });
+    player.Wait(1);
+    expectNothingHappens("Triple");
     player.TakeReward().LeaveEndPanel();
     EXPECT_EQ(player.Diamonds(), 105);
     EXPECT_EQ(StoredHintBalance(), 0);

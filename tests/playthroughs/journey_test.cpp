@@ -4,6 +4,7 @@
 
 #include "game_screen/game_panel.h"
 #include "game_screen/journey/journey_award_prefab.h"
+#include "game_screen/journey/journey_game_over_view.h"
 #include "game_screen/journey/load_journey_game_popup.h"
 #include "game_screen/rewards/get_reward_popup.h"
 #include "menu_pages/journey/journey_award_panel.h"
@@ -14,6 +15,7 @@
 #include "platform/io/files.h"
 #include "platform/io/preferences.h"
 #include "platform/ui/image.h"
+#include "platform/ui/text.h"
 #include "player/earlier_life.h"
 #include "player/player.h"
 #include "services/content/content_server.h"
@@ -267,24 +269,27 @@ TEST(JourneyPlay, AReusedPostcardNeverHoldsAnotherOnesPicture) {
     EXPECT_FALSE(postcard.frameImage->GetTexture());
 }
 
-// Takes minutes; run it with --gtest_also_run_disabled_tests.
-TEST(JourneyPlay, DISABLED_AllLevelsArePlayedToTheEnd) {
-    Player player(Traveller());
-    PlayFromMap(OpenMap(player));
-    for (int level = 1; level < JourneyDataManager::MaxLevel; ++level) {
-        SCOPED_TRACE(Level(level));
-        player.Solve().WaitForText(Level(level + 1)).WaitFor<GetRewardPopup>();
-        TapPastPopups(player, "NextLevel").WaitForBoard();
-    }
-    player.Solve()
-        .WaitForText("The Journey is Complete!")
-        .Wait(0.7)
-        .Shot("journey_last_level")
-        .WaitFor<GetRewardPopup>();
+TEST(JourneyPlay, TheLastLevelEndsTheJourneyWithItsPostcard) {
+    constexpr int kLast = JourneyDataManager::MaxLevel;
+    PlayerOptions options = Traveller();
+    options.beforeStart = [earlier = options.beforeStart] {
+        earlier();
+        Journey().SaveJourneySave({.journeyCurrentLevel = kLast, .journeyId = kHostJourney});
+    };
+    Player player(options);
+    PlayFromMap(OpenMap(player).WaitForText(Level(kLast)));
+    player.Solve().WaitForText("The Journey is Complete!").WaitFor<GetRewardPopup>();
     EXPECT_FALSE(player.Find("NextLevel"));
-    TapPastPopups(player, "More").Wait(1).Shot("journey_complete");
-    EXPECT_TRUE(player.Sees("The Journey is Complete!"));
-    EXPECT_EQ(Journey().LoadJourneyAwardSave().journeyAwardDatas.size(), 10u);
+    // Its label names the level that would come next.
+    EXPECT_EQ(player.Find<JourneyGameOverView>()->levelText->GetText(), Level(kLast + 1));
+
+    TapPastPopups(player, "More").Wait(1);
+    EXPECT_FALSE(player.Find<JourneyGameOverView>());
+    EXPECT_TRUE(player.Sees("The Journey is Complete!")) << "on the map";
+    EXPECT_FALSE(player.Sees(Level(kLast)));
+    const auto postcards = Journey().LoadJourneyAwardSave().journeyAwardDatas;
+    ASSERT_EQ(postcards.size(), 1u);
+    EXPECT_EQ(postcards[0].level, kLast);
     EXPECT_THAT(player.App().Logged().Errors(), ::testing::IsEmpty());
 }
 

@@ -217,6 +217,9 @@ TEST(Offline, WithoutACacheEachPageSettlesAndTheDailyPageTriesAgain) {
     const std::string url = std::exchange(PerRun<ContentServer>().url, "http://127.0.0.1:1");
     OpenTab(player, "Collections").Shot("collections_offline");
     EXPECT_FALSE(player.Find("Loading/Arc"));
+    for (const VisibleNode& visible : VisibleNodes())
+        EXPECT_FALSE(visible.text && visible.node->Path().find("/Cards/") != std::string::npos)
+            << "the list stays empty and silent";
     EXPECT_THAT(player.App().Logged().Errors(), Contains(testing::HasSubstr("获取分类列表失败: ")));
 
     OpenTab(player, "Daily").TapText("Try again").WaitForText("Try again");

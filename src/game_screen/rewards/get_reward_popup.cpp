@@ -1,7 +1,6 @@
 #include "game_screen/rewards/get_reward_popup.h"
 
 #include "ads_analytics/ads/ad_service.h"
-#include "ads_analytics/ads/no_ad_toast.h"
 #include "ads_analytics/analytics/app_analytic_handler.h"
 #include "game_screen/completion/unclaimed_reward.h"
 #include "game_screen/journey/journey_award_prefab.h"
@@ -140,14 +139,12 @@ void GetRewardPopup::OnClickedCommonRewardButton() {
 
 void GetRewardPopup::OnClickedVideoRewardButton() {
     if (!IsOfferingDiamonds()) return;
-    AdService* ads = AdService::instance();
-    if (!ads->IsRewardedAdReady()) ShowNoAdToast();
     const int tripled = kAdFactor * mGameMenuOverlayOpenData_->rewardAmount;
     const auto pay = [this, tripled] {
         ShowAmount(tripled);
         Credit(tripled);
     };
-    ads->ShowRewardedAd(showing_, pay, TimingType::triple_diamonds);
+    AdService::instance()->ShowRewardedAd(showing_, pay, TimingType::triple_diamonds);
 }
 
 void GetRewardPopup::Credit(int amount) {

@@ -2,7 +2,6 @@
 
 #include "ads_analytics/ads/ad_service.h"
 #include "ads_analytics/ads/get_tips_ad_item.h"
-#include "ads_analytics/ads/no_ad_toast.h"
 #include "game_screen/game_mode_texts.h"
 #include "game_screen/game_panel.h"
 #include "game_screen/tools/hint_balance.h"
@@ -131,7 +130,6 @@ void PuzzleToolBar::OnButtonTipClicked() {
 }
 
 void PuzzleToolBar::ShowAdForHint() {
-    if (!IsRewardedAdReady()) ShowNoAdToast();
     const auto reward = [this] { ReceiveHints(kHintsForButtonAd); };
     AdService::instance()->ShowRewardedAd(*this, reward, TimingType::hint_1, GamePanel::IsJourney());
 }

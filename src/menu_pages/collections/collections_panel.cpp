@@ -25,7 +25,6 @@ Routine CollectionsScrollListView::LoadCollections() {
     auto collections = co_await request;
     if (collections) collections_ = *std::move(collections);
     loading->SetActive(false);
-    emptyState->SetActive(collections_.empty());
     mLoopListView->Initialize(static_cast<int>(collections_.size()),
                               std::bind_front(&CollectionsScrollListView::ProvideCard, this));
 }

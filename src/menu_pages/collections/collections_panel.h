@@ -24,8 +24,6 @@ public:
 
     VirtualList* mLoopListView = nullptr;
     Node* loading = nullptr;
-    /// Shown when the request has ended without a card.
-    Node* emptyState = nullptr;
 
 private:
     void OnStart() override;

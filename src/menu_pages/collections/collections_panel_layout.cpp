@@ -9,7 +9,6 @@ namespace {
 
 void BuildCollectionsList(Node& root) {
     auto& view = root.Add<CollectionsScrollListView>();
-    view.emptyState = &AddEmptyState(root, "Empty", "collections", "No pictures here yet"_loc).root.SetActive(false);
     view.loading = &AddSpinner(root, "Loading", Sized(Vec2(metrics::kTouchSize)));
     view.mLoopListView = &AddVirtualList(root, "List", Axis::Vertical, Filling());
     view.mLoopListView->AddTemplate(std::string(CollectionsScrollListView::kCardRow), BuildCollectionCard,

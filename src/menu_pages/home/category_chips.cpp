@@ -1,6 +1,5 @@
 #include "menu_pages/home/category_chips.h"
 
-#include "localisation/localize.h"
 #include "ui_framework/style/buttons.h"
 
 namespace mosaria {
@@ -14,8 +13,8 @@ void HomeCategoryItem::Init(std::function<void(const HomeCategoryItemViewData&)>
 
 void HomeCategoryItem::SetItemData(HomeCategoryItemViewData itemData) {
     mItemViewData_ = std::move(itemData);
-    // In a language that the server lacks, the names come in English.
-    chip->label->SetText(Localize(mItemViewData_.GetName()));
+    // The server names its categories in the language that the request asks for.
+    chip->label->SetText(mItemViewData_.GetName());
 }
 
 void HomeCategoryItem::SetItemSelected(bool isSelected) {

@@ -1,7 +1,6 @@
 #include "menu_pages/home/gem_group_item.h"
 
 #include "ads_analytics/ads/ad_service.h"
-#include "ads_analytics/ads/no_ad_toast.h"
 #include "game_screen/rewards/get_ad_popup.h"
 #include "platform/ui/button.h"
 #include "platform/ui/text.h"
@@ -23,8 +22,6 @@ void GemGroupItem::RefrashGemCount() {
 void GemGroupItem::OnClickButton() {
     if (AdService::instance()->IsRewardedAdReady())
         MenuController::ShowPopup<GetADPopup>(std::make_shared<GetADOpenData>());
-    else
-        ShowNoAdToast();
 }
 
 }  // namespace mosaria
