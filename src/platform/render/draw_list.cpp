@@ -78,12 +78,13 @@ void DrawList::AddTriangles(const DrawState& state, const Rect& bounds, std::spa
 void DrawList::Optimise() {
     RemoveHidden();
     ListDrawn();
-    GatherBatches();
 }
 
-int DrawList::Submit(Gpu& gpu, std::span<const Rect> region) const {
+int DrawList::Submit(Gpu& gpu, std::span<const Rect> region) {
+    const bool isWhole = region.empty() || region.front() == screen_;
+    GatherBatches(isWhole ? std::span<const Rect>() : region);
     gpu.Upload(vertices_, indices_);
-    if (region.empty() || region.front() == screen_) {
+    if (isWhole) {
         gpu.Clear(backdrop_);
         std::size_t firstIndex = 0;
         for (const Batch& batch : batches_) {
@@ -169,8 +170,13 @@ void DrawList::KeepVisibleParts(const Item& item, const Rect& part, std::size_t 
     visible_.back().bounds = part;
 }
 
-void DrawList::GatherBatches() {
+void DrawList::GatherBatches(std::span<const Rect> region) {
+    batches_.clear();
+    indices_.clear();
     for (const Item& item : visible_ | std::views::reverse) {
+        // What reaches no part of the region cannot change a pixel of it.
+        const auto reaches = [&](const Rect& part) { return Overlap(item.bounds, part); };
+        if (!region.empty() && std::ranges::none_of(region, reaches)) continue;
         std::vector<std::uint32_t>& indices = BatchFor(item).indices;
         if (item.IsPatch()) {
             const std::uint32_t firstVertex = CutPatch(item);

@@ -30,7 +30,7 @@ public:
     std::span<const DrawnItem> Drawn() const { return drawn_; }
     /// Draws into the target that has been begun, and returns the number of draw calls. With a region, only the
     /// pixels within it are drawn, and those exactly as the whole list would draw them.
-    int Submit(Gpu& gpu, std::span<const Rect> region = {}) const;
+    int Submit(Gpu& gpu, std::span<const Rect> region = {});
 
 private:
     struct Item {
@@ -55,7 +55,8 @@ private:
     std::uint64_t LookOf(const Item& item) const;
     bool IsBackdrop(const Item& item) const;
     void KeepVisibleParts(const Item& item, const Rect& part, std::size_t firstCover);
-    void GatherBatches();
+    /// Of the items that reach the region, or of all when there is none.
+    void GatherBatches(std::span<const Rect> region);
     Batch& BatchFor(const Item& item);
     std::uint32_t CutPatch(const Item& patch);
 

@@ -33,6 +33,13 @@ void Renderer::ForgetWindow() {
     window_ = {};
 }
 
+void Renderer::Rehearse(const Node& root) {
+    KeptFrame none;
+    Draw(root, nullptr, true, none);
+    Gpu::Current().Finish();
+    ForgetWindow();
+}
+
 void Renderer::DrawOffscreen(const Node& root) {
     Draw(root, &OffscreenBuffer(), false, offscreenFrame_);
     Gpu::Current().Finish();

@@ -30,6 +30,9 @@ public:
     std::vector<Rect> DrawToWindow(const Node& root);
     /// The window's buffer no longer holds the last frame, so the next one is drawn whole.
     void ForgetWindow();
+    /// Draws `root`, which need not be on the stage, into the window's buffer without its being shown, so that the GL
+    /// driver prepares its code for all that the tree draws before that is needed. The next frame is drawn whole.
+    void Rehearse(const Node& root);
     /// The same into a buffer of the screen's size that needs no window; returns when the drawing has finished.
     void DrawOffscreen(const Node& root);
     /// DrawOffscreen with everything crisp, and what it drew.
