@@ -119,8 +119,7 @@ std::vector<Rect> RegionToRedraw(std::span<const Rect> areas, const Rect& screen
         rects.push_back(rect);
     }
     if (rects.empty()) return {};
-    if (Area(all) > kShareDrawnWhole * Area(screen)) return {screen};
-    if (rects.size() > kMostAreasMerged) return {all};
+    if (rects.size() > kMostAreasMerged) return {Area(all) > kShareDrawnWhole * Area(screen) ? screen : all};
 
     JoinRectangles(rects);
     float drawn = 0;

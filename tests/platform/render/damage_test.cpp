@@ -54,6 +54,8 @@ TEST(Damage, TheRegionHoldsEveryAreaOnWholePixelsAndIsFewOrWhole) {
         {{kA, {20, 20, 50, 50}}, {{9, 9, 62, 62}}},
         {{kA, kB}, {{9, 9, 52, 52}, {299, 299, 42, 42}}},
         {{{0, 0, 900, 1200}}, {kScreen}},
+        // Far apart, in opposite corners.
+        {{{0, 0, 10, 10}, {980, 1980, 20, 20}}, {{0, 0, 11, 11}, {979, 1979, 21, 21}}},
         // A thin row is cheap to draw whole.
         {{{0, 0, 1, 1}, {100, 0, 1, 1}, {200, 0, 1, 1}}, {{0, 0, 202, 2}}},
     };
