@@ -83,11 +83,13 @@ TEST_F(Pictures, WhatIsNoPictureFailsAndIsNotKept) {
     EXPECT_EQ(app.Logged().Count("Fail LoadTexture :"), 1);
 }
 
-TEST_F(Pictures, HostileNamesStayInTheCacheAndAFullDiskStillGivesThePicture) {
-    const std::string names[] = {"..%2F..%2Fescaped.png", "%2E%2E", "a%00b.png", "first/", "second/",
-                                 std::string(600, 'n')};
+TEST_F(Pictures, FilesAreNamedAsTheAddressSaysButStayInTheCacheAndAFullDiskStillGivesThePicture) {
+    const std::string names[] = {
+        "b%20c%E7%8C%AB.png", "..%2F..%2Fescaped.png", "%2E%2E", "a%00b.png", "first/", "second/",
+        std::string(600, 'n')};
     for (const std::string& name : names) EXPECT_TRUE(Download(name).ok) << name;
     EXPECT_EQ(ListFiles(cache).size(), std::size(names));
+    EXPECT_TRUE(FileExists(cache / "b c猫.png"));
 
     const FileFaults fullDisk([] { return true; });
     EXPECT_TRUE(Download("unsaved.png").ok);
