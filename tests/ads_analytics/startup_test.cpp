@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "ads_analytics/startup/splash_panel.h"
+#include "ads_analytics/startup/suite_startup.h"
 #include "model/api_path.h"
 #include "platform/desktop/offline_suite.h"
 #include "platform/io/http.h"
@@ -75,6 +76,60 @@ TEST(Bootstrap, AMissingSuiteCostsOneErrorAndNothingElse) {
     EXPECT_FALSE(AppDomain::IsServiceSuiteInitialized());
     EXPECT_THAT(app.Logged().Errors(), ElementsAre(HasSubstr("needs an update")));
     EXPECT_EQ(SaveAppService::GetDiamand(), 100);
+}
+
+TEST(Bootstrap, AFetchOfRemoteValuesActivatesThemOnlyWhenItHasSucceeded) {
+    struct ScriptedConfig : RemoteConfig {
+        explicit ScriptedConfig(Result<Instant> answer) : answer(std::move(answer)) {}
+        Routine SetDefaults(Values) override { co_return; }
+        Task<Result<Instant>> Fetch(std::chrono::seconds maxAge) override {
+            EXPECT_EQ(maxAge.count(), 0);
+            co_await NextFrame();
+            co_return answer;
+        }
+        Routine Activate() override {
+            ++activations;
+            co_return;
+        }
+        Routine FetchAndActivate() override { co_return; }
+        double Number(std::string_view) const override { return 0; }
+        std::int64_t Integer(std::string_view) const override { return 0; }
+
+        Result<Instant> answer;
+        int activations = 0;
+    };
+    const std::vector<std::string> fetched{"RemoteConfig Fetching data...",
+                                           "RemoteConfig Fetching FetchComplete 00..."};
+    const auto then = [&](std::initializer_list<std::string> lines) {
+        std::vector<std::string> all = fetched;
+        all.insert(all.end(), lines);
+        return all;
+    };
+    const struct {
+        Result<Instant> answer;
+        std::vector<std::string> lines;
+        std::vector<std::string> errors;
+    } cases[] = {
+        {kTestStart + std::chrono::milliseconds(1500),
+         then({"RemoteConfig Fetching FetchComplete 11...", "RemoteConfig Fetching FetchComplete 22...",
+               "RemoteConfig Remote data loaded and ready for use. Last fetch time 2026-06-15 12:00:01."}),
+         {}},
+        {Failure{"Pending", std::make_error_code(std::errc::operation_in_progress)},
+         fetched,
+         {"RemoteConfig Retrieval hasn't finished."}},
+        {Failure{"Failure"},
+         then({"RemoteConfig Fetching FetchComplete 11..."}),
+         {"RemoteConfig FetchComplete was unsuccessful\nLastFetchStatus: Failure"}},
+    };
+    for (const auto& [answer, lines, errors] : cases) {
+        TestApp app;
+        ScriptedConfig config(answer);
+        Spawn(RunOwner(), FetchRemoteConfigNow(&config));
+        app->Step(2);
+        EXPECT_EQ(app.Logged().Entries(LogLevel::Info), lines);
+        EXPECT_EQ(app.Logged().Errors(), errors);
+        EXPECT_EQ(config.activations, errors.empty() ? 1 : 0);
+    }
 }
 
 struct Splash : testing::Test {

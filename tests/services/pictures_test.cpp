@@ -1,3 +1,5 @@
+#include <ranges>
+
 #include <gmock/gmock.h>
 
 #include "content_fixture.h"
@@ -81,11 +83,13 @@ TEST_F(Pictures, WhatIsNoPictureFailsAndIsNotKept) {
     EXPECT_EQ(app.Logged().Count("Fail LoadTexture :"), 1);
 }
 
-TEST_F(Pictures, HostileNamesStayInTheCacheAndAFullDiskStillGivesThePicture) {
-    const std::string names[] = {"..%2F..%2Fescaped.png", "%2E%2E", "a%00b.png", "first/", "second/",
-                                 std::string(600, 'n')};
+TEST_F(Pictures, FilesAreNamedAsTheAddressSaysButStayInTheCacheAndAFullDiskStillGivesThePicture) {
+    const std::string names[] = {
+        "b%20c%E7%8C%AB.png", "..%2F..%2Fescaped.png", "%2E%2E", "a%00b.png", "first/", "second/",
+        std::string(600, 'n')};
     for (const std::string& name : names) EXPECT_TRUE(Download(name).ok) << name;
     EXPECT_EQ(ListFiles(cache).size(), std::size(names));
+    EXPECT_TRUE(FileExists(cache / "b c猫.png"));
 
     const FileFaults fullDisk([] { return true; });
     EXPECT_TRUE(Download("unsaved.png").ok);
@@ -191,24 +195,26 @@ TEST_F(Pictures, TheLeastRecentlyUsedTextureIsEvictedAndLastsAsLongAsItIsShown) 
     EXPECT_FALSE(textures.IsCacheTexture(Url("kept"))) << "asking without the flag makes it evictable";
 }
 
-TEST_F(Pictures, EvictableTexturesAreBoundedInBytesToo) {
-    constexpr std::size_t kPictureBytes = 8 * 4 * 4;
-    textures.MaxCacheBytes = 2 * kPictureBytes;
-    const auto cached = [&](std::initializer_list<const char*> names) {
-        return std::ranges::all_of(names, [&](const char* name) { return textures.IsCacheTexture(Url(name)); });
-    };
-    Request("kept", /*keep=*/true);
-    for (const char* name : {"a", "b", "a", "c"}) Request(name);
-    EXPECT_TRUE(cached({"kept", "a", "c"}));
-    EXPECT_FALSE(textures.IsCacheTexture(Url("b")));
+// At their real size, so that a bound in bytes would show: scrolling back through a few screens of pictures must find
+// them still there.
+TEST_F(Pictures, TwoHundredThumbnailsStayWhateverTheyWeighAndTheNextPushesOutTheLeastRecentlyUsed) {
+    server.AnswerWith(*EncodePng(Bitmap::Filled(Vec2i(TextureService::kThumbnailSize), Color::Black())));
+    const auto names =
+        std::views::iota(0, textures.MaxCacheCount) | std::views::transform([](int i) { return std::to_string(i); });
+    std::weak_ptr<Texture> leastRecent;
+    for (const std::string& name : names) {
+        const TexturePtr texture = Request(name);
+        if (name == "1") leastRecent = texture;
+    }
+    Request("0");
+    EXPECT_TRUE(
+        std::ranges::all_of(names, [&](const std::string& name) { return textures.IsCacheTexture(Url(name)); }));
 
-    // Asked for without the flag, the kept one counts from now on, and pushes the oldest out at once.
-    Request("kept");
-    EXPECT_TRUE(cached({"kept", "c"}));
-    EXPECT_FALSE(textures.IsCacheTexture(Url("a")));
-    Request("d");
-    EXPECT_TRUE(cached({"kept", "d"}));
-    EXPECT_FALSE(textures.IsCacheTexture(Url("a")) || textures.IsCacheTexture(Url("c")));
+    Request("new");
+    EXPECT_FALSE(textures.IsCacheTexture(Url("1")));
+    EXPECT_TRUE(textures.IsCacheTexture(Url("0")) && textures.IsCacheTexture(Url("2")));
+    app->Wait(0.12);
+    EXPECT_TRUE(leastRecent.expired());
 }
 
 // The board relies on this: it builds the levels itself only for a picture that has none.

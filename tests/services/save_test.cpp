@@ -137,6 +137,28 @@ TEST_F(Saves, NoIdLeavesTheFolderOrTakesTheNameOfAJourneyFile) {
     EXPECT_EQ(*ReadFile(games / "journey_current.json"), kJourney);
 }
 
+// Names once escaped spaces and every letter beyond a to z. A game saved so is found, and moves to its own name,
+// unless it has been saved there since.
+TEST_F(Saves, AGameUnderItsFormerNameIsFoundAndMovesToItsOwn) {
+    const std::string id = "Over the Hills 猫";
+    SaveGameService::SaveGame(Snapshot(id, 36, 5), 0);
+    fs::rename(games / id, games / "Over%20the%20Hills%20%E7%8C%AB");
+    SaveGameService::SaveGame(Snapshot("b c", 36, 1), 0);
+    fs::rename(games / "b c", games / "b%20c");
+    SaveGameService::SaveGame(Snapshot("b c", 36, 2), 0);
+
+    app.Restart();
+    SaveGameService::Init();
+    EXPECT_EQ(SaveGameService::LoadSavedGameData(id).value().data.size(), 5u);
+    EXPECT_EQ(SaveGameService::LoadSavedGameData("b c").value().data.size(), 2u);
+    EXPECT_THAT(ListFiles(games), ElementsAre(games / id, games / "b c"));
+
+    SaveGameService::DeleteSavedGameData(id, "");
+    app.Restart();
+    SaveGameService::Init();
+    EXPECT_FALSE(SaveGameService::LoadSavedGameData(id));
+}
+
 TEST_F(Saves, AnUnreadableGameIsAbsentAndLeftInPlace) {
     const std::pair<const char*, const char*> cases[] = {
         {" \n", "Empty save file"}, {"null", "Parsed save data is null"}, {R"({"data":[{)", "JSON parse error"}};

@@ -1,4 +1,5 @@
 #include "platform/audio/audio.h"
+#include "platform/ui/button.h"
 #include "platform/ui/image.h"
 #include "support/test_app.h"
 #include "ui_framework/tween/graphics_tweens.h"
@@ -26,6 +27,34 @@ TEST(TweenComponents, TurnRoundInPlaceAndReplayWholeOnceFinished) {
     tween.from = 5;
     tween.StopTween(true);
     EXPECT_EQ(tween.CurrentValue(), 0);
+}
+
+// A tap starts two plays, one on a node that it shows. Each moves in that frame already, and both end after their
+// playback time.
+TEST(TweenComponents, PlaysMoveFromTheFrameTheyStartInAndKeepInStep) {
+    constexpr int kFrames = 32;
+    TestApp app;
+    Node& canvas = app.AddCanvas();
+    Node& hidden = canvas.AddChild("Hidden").SetActive(false);
+    auto& shown = canvas.AddChild("Shown").Add<ValueTween>();
+    auto& shownNow = hidden.Add<ValueTween>();
+    Node& button = canvas.AddChild("Button");
+    button.Add<Button>().OnClicked.Subscribe(button, [&] {
+        hidden.SetActive(true);
+        for (ValueTween* tween : {&shown, &shownNow}) {
+            tween->playbackTime = kFrames * HeadlessHost::kFrameSeconds;
+            tween->PlayForward(true);
+        }
+    });
+    app.Tap(button);
+    EXPECT_EQ(shown.CurrentValue(), 1.0f / kFrames);
+    EXPECT_EQ(shownNow.CurrentValue(), shown.CurrentValue());
+    app->Step(kFrames - 2);
+    EXPECT_TRUE(shown.IsPlaying() && shownNow.IsPlaying());
+    EXPECT_EQ(shownNow.CurrentValue(), shown.CurrentValue());
+    app->Step();
+    EXPECT_FALSE(shown.IsPlaying() || shownNow.IsPlaying());
+    EXPECT_EQ(shownNow.CurrentValue(), 1);
 }
 
 TEST(TweenComponents, RepeatAndEndAtOnceWithoutPlayTime) {

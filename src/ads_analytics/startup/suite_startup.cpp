@@ -1,5 +1,6 @@
 #include "ads_analytics/startup/suite_startup.h"
 
+#include <date/date.h>
 #include <fmt/format.h>
 
 #include "ads_analytics/analytics/app_analytic_handler.h"
@@ -75,6 +76,10 @@ Routine FetchRemoteConfigNow(RemoteConfig* config) {
     LogInfo("RemoteConfig Fetching data...");
     const Result<Instant> fetched = co_await config->Fetch(std::chrono::seconds::zero());
     LogInfo("RemoteConfig Fetching FetchComplete 00...");
+    if (!fetched && fetched.Error().code == std::errc::operation_in_progress) {
+        LogError("RemoteConfig Retrieval hasn't finished.");
+        co_return;
+    }
     LogInfo("RemoteConfig Fetching FetchComplete 11...");
     if (!fetched) {
         LogError("RemoteConfig FetchComplete was unsuccessful\nLastFetchStatus: {}", fetched.Error().message);
@@ -82,7 +87,8 @@ Routine FetchRemoteConfigNow(RemoteConfig* config) {
     }
     LogInfo("RemoteConfig Fetching FetchComplete 22...");
     co_await config->Activate();
-    LogInfo("RemoteConfig Remote data loaded and ready for use. Last fetch time {}.", FormatDate(LocalDate(*fetched)));
+    LogInfo("RemoteConfig Remote data loaded and ready for use. Last fetch time {}.",
+            date::format("%F %T", std::chrono::floor<std::chrono::seconds>(*fetched)));
 }
 
 }  // namespace mosaria

@@ -11,7 +11,7 @@ class ServiceSuite;
 /// as long as `owner` is there. A suite that cannot start costs one entry in the log, and the game goes on without.
 Routine StartServiceSuite(ServiceSuite* suite, const Owner* owner);
 
-/// Fetches the remote values whatever their age, and activates them.
+/// Fetches the remote values whatever their age, and activates them once they have arrived. Nothing calls it yet.
 Routine FetchRemoteConfigNow(RemoteConfig* config);
 
 }  // namespace mosaria

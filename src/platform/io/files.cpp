@@ -16,7 +16,8 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// SafeFileName escapes "~", so no name made from outside text can pass for one of these.
+// SafeFileName escapes the "~" that would begin one of these, so no name made from outside text can pass for such a
+// file.
 constexpr std::string_view kUnfinishedMark = "~new";
 constexpr std::string_view kSetAsideMark = "~damaged";
 
@@ -81,8 +82,23 @@ void SyncFolder(const fs::path& folder) {
     if (const Descriptor opened(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC)); opened) ::fsync(*opened);
 }
 
-bool IsPlain(char c) {
-    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '-' || c == '_';
+/// Whether the character at `i` could lead out of the folder, or make a name that is not the text's own.
+bool NeedsEscape(std::string_view text, std::size_t i) {
+    const auto c = static_cast<unsigned char>(text[i]);
+    const bool isSeparator = c == '/' || c == fs::path::preferred_separator;
+    const bool isControl = c < 0x20 || c == 0x7F;
+    const bool namesAFolder = text == "." || text == "..";
+    const std::string_view rest = text.substr(i);
+    return isSeparator || isControl || namesAFolder || rest.starts_with(kUnfinishedMark) ||
+           rest.starts_with(kSetAsideMark);
+}
+
+std::string Escaped(char c) {
+    return fmt::format("%{:02X}", static_cast<unsigned char>(c));
+}
+
+bool IsWithinLetter(char c) {
+    return (static_cast<unsigned char>(c) & 0xC0) == 0x80;
 }
 
 /// FNV-1a: unlike std::hash, the same in every build.
@@ -215,17 +231,16 @@ std::vector<fs::path> ListFiles(const fs::path& folder) {
 std::string SafeFileName(std::string_view text) {
     if (text.empty()) return "%";
     std::string name;
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        const bool isInnerDot = text[i] == '.' && i > 0 && i + 1 < text.size();
-        if (IsPlain(text[i]) || isInnerDot)
-            name += text[i];
+    for (std::size_t i = 0; i < text.size(); ++i)
+        if (NeedsEscape(text, i))
+            name += Escaped(text[i]);
         else
-            name += fmt::format("%{:02X}", static_cast<unsigned char>(text[i]));
-    }
+            name += text[i];
     if (name.size() <= kLongestSafeName) return name;
-    // No escaped text holds "%%", so a shortened name cannot meet a whole one.
     const std::string ending = fmt::format("%%{:016X}", Fingerprint(text));
-    return name.substr(0, kLongestSafeName - ending.size()) + ending;
+    std::size_t kept = kLongestSafeName - ending.size();
+    while (kept > 0 && IsWithinLetter(name[kept])) --kept;
+    return name.substr(0, kept) + ending;
 }
 
 FileFaults::FileFaults(std::function<bool()> shouldFail) : shouldFail_(std::move(shouldFail)) {

@@ -22,7 +22,8 @@ public:
     virtual ~RemoteConfig() = default;
 
     virtual Routine SetDefaults(Values defaults) = 0;
-    /// Values fetched longer than `maxAge` ago are fetched again. Gives the time of the fetch.
+    /// Values fetched longer than `maxAge` ago are fetched again. Gives the time of the fetch (UTC), or a failure that
+    /// names the fetch's status; its code is operation_in_progress when the fetch had not finished.
     virtual Task<Result<Instant>> Fetch(std::chrono::seconds maxAge) = 0;
     virtual Routine Activate() = 0;
     virtual Routine FetchAndActivate() = 0;

@@ -1,7 +1,5 @@
 #include "services/media/texture_service.h"
 
-#include <algorithm>
-
 #include "platform/core/large_blocks.h"
 #include "platform/core/log.h"
 #include "platform/scene/stage.h"
@@ -106,21 +104,12 @@ void TextureService::Deliver(float seconds) {
 TexturePtr TextureService::UseCached(const std::string& url, bool isDontDestroy) {
     const auto cached = textureCacheDict_.find(url);
     if (cached == textureCacheDict_.end()) return nullptr;
-    TexturePtr texture = cached->second;
-    if (!isDontDestroy) MakeNewest(url, texture);
-    return texture;
-}
-
-void TextureService::MakeNewest(const std::string& url, const TexturePtr& texture) {
-    const auto recent = std::ranges::find(cacheOrder_, url, &Evictable::url);
-    // A kept address that is asked for without the flag becomes evictable, and may push older ones out.
-    if (recent == cacheOrder_.end()) {
-        Admit({url, texture ? texture->Bytes() : 0});
-        return;
+    // A kept address that is asked for without the flag becomes evictable.
+    if (!isDontDestroy) {
+        std::erase(cacheOrder_, url);
+        cacheOrder_.push_back(url);
     }
-    Evictable newest = std::move(*recent);
-    cacheOrder_.erase(recent);
-    cacheOrder_.push_back(std::move(newest));
+    return cached->second;
 }
 
 Routine TextureService::LoadTextureAndCallback(Request request) {
@@ -147,24 +136,10 @@ Task<TexturePtr> TextureService::Load(std::string url, int size, bool isDontDest
 }
 
 void TextureService::SetTextureCache(const std::string& url, TexturePtr texture) {
-    if (textureCacheDict_.contains(url)) return;
-    const std::size_t bytes = texture ? texture->Bytes() : 0;
-    textureCacheDict_.emplace(url, std::move(texture));
-    Admit({url, bytes});
-}
-
-void TextureService::Admit(Evictable newest) {
-    cacheBytes_ += newest.bytes;
-    cacheOrder_.push_back(std::move(newest));
-    // The newest stays even when it alone is over the bounds.
-    while (cacheOrder_.size() > 1 && (std::ssize(cacheOrder_) > MaxCacheCount || cacheBytes_ > MaxCacheBytes))
-        EvictOldest();
-}
-
-void TextureService::EvictOldest() {
-    const Evictable oldest = TakeFront(cacheOrder_);
-    cacheBytes_ -= oldest.bytes;
-    pendingDestroyQueue_.push_back(textureCacheDict_.extract(oldest.url).mapped());
+    // Room is made first, also for a second load of a cached address, whose texture reaches only its own caller.
+    if (!cacheOrder_.empty() && std::ssize(cacheOrder_) >= MaxCacheCount)
+        pendingDestroyQueue_.push_back(textureCacheDict_.extract(TakeFront(cacheOrder_)).mapped());
+    if (textureCacheDict_.try_emplace(url, std::move(texture)).second) cacheOrder_.push_back(url);
 }
 
 }  // namespace mosaria

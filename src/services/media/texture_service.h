@@ -24,10 +24,8 @@ public:
     /// Takes null when the picture could not be had.
     using Callback = std::function<void(TexturePtr)>;
 
+    /// Evictable addresses held before the least recently used one goes.
     int MaxCacheCount = 200;
-    /// Bounds the evictable textures in memory as well, since a full-size picture weighs as much as dozens of
-    /// thumbnails: 64 thumbnails, a few screens of them.
-    std::size_t MaxCacheBytes = std::size_t{64} << 20;
 
     /// Calls `onLoaded` within this call when the address is cached, else in a later frame unless `owner` has gone.
     /// An empty address is logged and never answered. With `isDontDestroy` the texture is never evicted.
@@ -62,24 +60,13 @@ private:
     void Deliver(float seconds);
 
     TexturePtr UseCached(const std::string& url, bool isDontDestroy);
-    void MakeNewest(const std::string& url, const TexturePtr& texture);
     Routine LoadTextureAndCallback(Request request);
     Task<TexturePtr> Load(std::string url, int size, bool isDontDestroy);
     void SetTextureCache(const std::string& url, TexturePtr texture);
 
-    /// An address that may be evicted, with what its texture weighed when it was stored.
-    struct Evictable {
-        std::string url;
-        std::size_t bytes = 0;
-    };
-    /// Makes `newest` evictable, and evicts the oldest until the cache is within its bounds.
-    void Admit(Evictable newest);
-    void EvictOldest();
-
     std::unordered_map<std::string, TexturePtr> textureCacheDict_;
-    /// Least recently used first.
-    std::deque<Evictable> cacheOrder_;
-    std::size_t cacheBytes_ = 0;
+    /// The addresses that may be evicted, least recently used first.
+    std::deque<std::string> cacheOrder_;
     std::deque<Request> pendingLoadQueue_;
     std::deque<Delivery> pendingCallbackQueue_;
     std::deque<TexturePtr> pendingDestroyQueue_;

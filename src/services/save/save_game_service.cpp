@@ -37,8 +37,9 @@ bool IsJourneyName(std::string_view name) {
 }
 
 fs::path SaveFile(std::string_view id) {
-    // No safe name starts with "@", so this takes the place of no other picture's file either.
-    return SaveFolder() / ((IsJourneyName(id) ? "@" : "") + SafeFileName(id));
+    // So that a picture named as a journey file takes the place of neither that file nor another picture's.
+    const bool isMarked = IsJourneyName(id) || id.starts_with('@');
+    return SaveFolder() / ((isMarked ? "@" : "") + SafeFileName(id));
 }
 
 void LogUnreadable(const fs::path& file, const Failure& failure) {
@@ -68,12 +69,43 @@ PlayedPuzzleData PlayedEntry(const PuzzleSnapshot& puzzle) {
             .PictureSource = picture.PictureSource()};
 }
 
-void WriteGame(const SavedGameData& game) {
+bool WriteGame(const SavedGameData& game) {
     const fs::path file = SaveFile(game.puzzleId);
-    if (const Status status = WriteJsonFile(file, game, JsonForm::Exact))
+    const Status status = WriteJsonFile(file, game, JsonForm::Exact);
+    if (status)
         LogInfo("Saved puzzle progress {} to {}", game.puzzleId, file.string());
     else
         LogError("SaveGame WriteAllText failed: {}\nPath:{}", status.Error().message, file.string());
+    return static_cast<bool>(status);
+}
+
+struct FoundGame {
+    fs::path file;
+    SavedGameData game;
+};
+
+std::vector<FoundGame> ReadSaveFolder() {
+    std::error_code ignored;  // A folder that cannot be made holds no games, and the first save reports it.
+    fs::create_directories(SaveFolder(), ignored);
+    const std::vector<fs::path> files = ListFiles(SaveFolder());
+    std::vector<std::optional<SavedGameData>> read(files.size());
+    ParallelFor(static_cast<int>(files.size()),
+                [&](int i) { read[i] = SaveGameService::TryReadSavedGameData(files[i]); });
+
+    std::vector<FoundGame> found;
+    for (std::size_t i = 0; i < files.size(); ++i)
+        if (read[i]) found.push_back({files[i], *std::move(read[i])});
+    return found;
+}
+
+/// Games saved while file names kept fewer characters may lie under another name than their own. Such a file moves
+/// to the game's own name, unless one is there already, which is then the newer. Gives whether it is the one to keep.
+bool MoveToOwnName(const fs::path& file, const SavedGameData& game) {
+    const bool isKept = !Games().contains(game.puzzleId);
+    // Where the game cannot be written, the old file serves until the next start.
+    if (isKept && !WriteGame(game)) return true;
+    if (const Status status = RemoveFile(file); !status) LogError("{}", status.Error().message);
+    return isKept;
 }
 
 }  // namespace
@@ -89,8 +121,13 @@ int PlacedCount(const SavedGameData& game) {
 }
 
 void SaveGameService::Init() {
-    for (SavedGameData& game : GetAllSavedGames()) {
+    std::vector<FoundGame> found = ReadSaveFolder();
+    // Those under their own names first: a game found under two names keeps the file of its own.
+    std::ranges::stable_partition(found,
+                                  [](const FoundGame& save) { return save.file == SaveFile(save.game.puzzleId); });
+    for (auto& [file, game] : found) {
         if (game.puzzleId.empty()) continue;
+        if (file != SaveFile(game.puzzleId) && !MoveToOwnName(file, game)) continue;
         SavedGameData& kept = Games()[game.puzzleId];
         kept = std::move(game);
     }
@@ -137,15 +174,8 @@ void SaveGameService::DeleteSavedGameData(std::string_view puzzleId, std::string
 }
 
 std::vector<SavedGameData> SaveGameService::GetAllSavedGames() {
-    std::error_code ignored;  // A folder that cannot be made holds no games, and the first save reports it.
-    fs::create_directories(SaveFolder(), ignored);
-    const std::vector<fs::path> files = ListFiles(SaveFolder());
-    std::vector<std::optional<SavedGameData>> read(files.size());
-    ParallelFor(static_cast<int>(files.size()), [&](int i) { read[i] = TryReadSavedGameData(files[i]); });
-
     std::vector<SavedGameData> games;
-    for (auto& game : read)
-        if (game) games.push_back(*std::move(game));
+    for (FoundGame& found : ReadSaveFolder()) games.push_back(std::move(found.game));
     return games;
 }
 

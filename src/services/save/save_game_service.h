@@ -20,7 +20,7 @@ struct JourneySaves {
 /// The puzzles in progress: one file for each picture, whatever its piece count, and a copy in memory.
 class SaveGameService {
 public:
-    /// Reads all saved games; for start-up.
+    /// Reads all saved games, and gives each its own file name; for start-up.
     static void Init();
     /// Holds for the rest of the run.
     static void ConnectJourney(JourneySaves journey);

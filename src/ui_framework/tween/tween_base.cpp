@@ -1,6 +1,7 @@
 #include "ui_framework/tween/tween_base.h"
 
 #include "platform/core/clock.h"
+#include "platform/core/run_state.h"
 
 namespace mosaria {
 
@@ -49,10 +50,21 @@ void TweenBase::Progress(float value, PlaybackDirection direction) {
 }
 
 void TweenBase::OnFrame(float seconds) {
-    // Every play waits for the next frame, so two that start together stay in step even when one was hidden.
-    if (!isPlaying_ || RunSeconds() == startedAt_) return;
+    if (isPlaying_) Advance(seconds);
+}
+
+void TweenBase::OnLateFrame(float /*seconds*/) {
+    // A node shown in the frame in which its play starts has missed that frame's call. It makes up for it before the
+    // frame is drawn, so that slides that start together stay in step.
+    if (isPlaying_ && unplayedSeconds_ > 0 && startFrame_ == PerRun<FrameClock>().frame)
+        Advance(std::exchange(unplayedSeconds_, 0));
+}
+
+void TweenBase::Advance(float seconds) {
     value_ = playbackTime > 0 ? Clamp01(value_ + seconds / playbackTime) : 1;
     Progress(value_, playbackDirection);
+    // One that the repeat or a listener has just started has had this frame.
+    unplayedSeconds_ = 0;
 }
 
 void TweenBase::Initialize() {
@@ -74,7 +86,9 @@ void TweenBase::Play(PlaybackDirection direction, bool resetValue) {
         value_ = resetValue || value_ == 0 ? 0 : 1 - value_;
     playbackDirection = direction;
     isPlaying_ = true;
-    startedAt_ = RunSeconds();
+    const FrameClock& clock = PerRun<FrameClock>();
+    startFrame_ = clock.frame;
+    unplayedSeconds_ = clock.delta;
     Progress(value_, direction);
 }
 

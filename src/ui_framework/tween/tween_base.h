@@ -53,6 +53,7 @@ public:
 protected:
     void OnCreated() override { Initialize(); }
     void OnFrame(float seconds) override;
+    void OnLateFrame(float seconds) override;
 
     virtual void OnInitialized() {}
     virtual void OnReset() = 0;
@@ -64,11 +65,14 @@ protected:
 private:
     void Initialize();
     void Play(PlaybackDirection direction, bool resetValue);
+    void Advance(float seconds);
     void AtProgress(float value, PlaybackDirection direction);
 
     float value_ = 0;
     float defaultPlaybackTime_ = 0;
-    double startedAt_ = 0;
+    /// A play moves from the frame in which it starts: that frame's time, until the play has had a frame call.
+    std::int64_t startFrame_ = 0;
+    float unplayedSeconds_ = 0;
     bool isPlaying_ = false;
     bool initialized_ = false;
 };

@@ -64,12 +64,17 @@ TEST_F(SaveShare, TheShareFileIsWrittenOnlyWhenItIsMissing) {
     EXPECT_THAT(app->GetDevice().sharedFiles, ElementsAre(file, file, file));
 }
 
-TEST_F(SaveShare, AnIdCannotLeadOutOfItsFolder) {
-    SaveShareUtils::PicSave(picture, "/../../evil");
-    SaveShareUtils::PicShare(picture, "/../../evil");
-    EXPECT_EQ(Toast(), "Picture saved in album");
-    EXPECT_THAT(ListFiles(Album()), SizeIs(1));
-    EXPECT_THAT(ListFiles(app.Folder() / "Share"), SizeIs(1));
+TEST_F(SaveShare, AnIdKeepsItsSpacesButCannotLeadOutOfItsFolder) {
+    for (const char* id : {"Over the Hills101", "/../../evil"}) {
+        SaveShareUtils::PicSave(picture, id);
+        SaveShareUtils::PicShare(picture, id);
+        EXPECT_EQ(Toast(), "Picture saved in album");
+    }
+    const std::filesystem::path share = app.Folder() / "Share";
+    EXPECT_THAT(ListFiles(Album()),
+                ElementsAre(Album() / "puzzle_%2F..%2F..%2Fevil.png", Album() / "puzzle_Over the Hills101.png"));
+    EXPECT_THAT(ListFiles(share),
+                ElementsAre(share / "puzzle_%2F..%2F..%2Fevil.jpg", share / "puzzle_Over the Hills101.jpg"));
 }
 
 TEST_F(SaveShare, WhatCannotBeWrittenIsReportedAndNotHandedOn) {

@@ -60,15 +60,44 @@ TEST(Files, FilesSetAsideAreAllKeptAndNotListed) {
     EXPECT_THAT(ListFiles(folder.Path()), ElementsAre(folder.Path() / "a", folder.Path() / "c"));
 }
 
-TEST(Files, SafeNamesKeepOrdinaryTextAndGiveAnyOtherAFileOfItsOwnInTheFolder) {
-    EXPECT_EQ(SafeFileName("Pic-01_512x512.v2.jpg"), "Pic-01_512x512.v2.jpg");
-    const std::string huge(5000, '/');
-    const std::string texts[] = {"",        ".", "..",     "../x", "/etc/passwd",          "a/b",
-                                 "a%2Fb",   "%", "a~new1", "猫",   std::string("a\0b", 3), huge,
-                                 huge + "x"};
+TEST(Files, SafeNamesKeepEveryCharacterThatNeitherLeavesTheFolderNorBreaksTheName) {
+    const std::pair<std::string, std::string> cases[] = {
+        {"Pic-01_512x512.v2.jpg", "Pic-01_512x512.v2.jpg"},
+        {"puzzle_Over the Hills101.png", "puzzle_Over the Hills101.png"},
+        {"Ça & 猫 (2), 100% #1 ~ 'ok'!.jpg", "Ça & 猫 (2), 100% #1 ~ 'ok'!.jpg"},
+        {".hidden.", ".hidden."},
+        {"", "%"},
+        {".", "%2E"},
+        {"..", "%2E%2E"},
+        {"../x", "..%2Fx"},
+        {"a\tb\x7F\n", "a%09b%7F%0A"},
+        {std::string("a\0b", 3), "a%00b"},
+        {"x.jpg~new12", "x.jpg%7Enew12"},
+        {"x~damaged", "x%7Edamaged"}};
+    for (const auto& [text, name] : cases) EXPECT_EQ(SafeFileName(text), name) << text;
+
+    std::string letters;
+    for (int i = 0; i < 2000; ++i) letters += "猫";
+    const std::string texts[] = {"",
+                                 ".",
+                                 "..",
+                                 "../x",
+                                 "/etc/passwd",
+                                 "a~new1",
+                                 "b~damaged0",
+                                 std::string("a\0b", 3),
+                                 letters,
+                                 letters + "x",
+                                 std::string(5000, '/')};
     const TempFolder folder;
-    for (const std::string& text : texts) ASSERT_TRUE(WriteFile(folder.Path() / SafeFileName(text), text)) << text;
-    EXPECT_EQ(ListFiles(folder.Path()).size(), std::size(texts));
+    for (const std::string& text : texts) {
+        const std::string name = SafeFileName(text);
+        EXPECT_LE(name.size(), 200u);
+        ASSERT_TRUE(WriteFile(folder.Path() / name, text)) << text;
+    }
+    EXPECT_EQ(ListFiles(folder.Path()).size(), std::size(texts)) << "each a whole file of its own, in the folder";
+    const std::string shortened = SafeFileName(letters);
+    EXPECT_EQ(shortened.substr(0, shortened.find("%%")).size() % std::string("猫").size(), 0u) << "at a whole letter";
 }
 
 TEST(Resources, AreFoundWithOrWithoutTheirExtensionAndOnlyInTheirFolder) {
