@@ -139,6 +139,7 @@ void DesktopHost::Handle(const SDL_Event& event) {
 void DesktopHost::HandleWindow(const SDL_WindowEvent& event) {
     switch (event.event) {
         case SDL_WINDOWEVENT_SIZE_CHANGED:
+            window_->Resize();
             Screen::Current().Change(window_->PixelSize(), dpi_.value_or(DensityFor(window_->PixelSize())));
             Renderer::Current().ForgetWindow();
             break;

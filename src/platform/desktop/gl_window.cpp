@@ -118,6 +118,12 @@ void GlWindow::Present(std::span<const Rect> region) {
     for (const Rect& rect : region) copyPart_->Copy(rect);
 }
 
+void GlWindow::Resize() {
+    // The driver looks at the window's size again only when the buffers are swapped. A buffer that is shown in part
+    // is never swapped otherwise, so it would keep its old size, and a copy of the new size would reach past it.
+    if (copyPart_) SDL_GL_SwapWindow(window_);
+}
+
 Vec2i GlWindow::PixelSize() const {
     Vec2i size;
     SDL_GL_GetDrawableSize(window_, &size.x, &size.y);

@@ -28,6 +28,8 @@ public:
     bool KeepsItsBuffer() const { return copyPart_ != nullptr; }
     /// Shows what has been drawn: where the window system allows it, only `region`, in pixels from the bottom left.
     void Present(std::span<const Rect> region);
+    /// After the window's size has changed: its buffer takes the new size, and holds nothing that was drawn.
+    void Resize();
 
 private:
     struct PartCopier;
