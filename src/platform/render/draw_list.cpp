@@ -80,11 +80,15 @@ void DrawList::Optimise() {
     ListDrawn();
 }
 
-int DrawList::Submit(Gpu& gpu, std::span<const Rect> region) {
+void DrawList::Prepare(std::span<const Rect> region) {
     const bool isWhole = region.empty() || region.front() == screen_;
-    GatherBatches(isWhole ? std::span<const Rect>() : region);
+    region_.assign(isWhole ? region.end() : region.begin(), region.end());
+    GatherBatches();
+}
+
+int DrawList::Submit(Gpu& gpu) const {
     gpu.Upload(vertices_, indices_);
-    if (isWhole) {
+    if (region_.empty()) {
         gpu.Clear(backdrop_);
         std::size_t firstIndex = 0;
         for (const Batch& batch : batches_) {
@@ -96,7 +100,7 @@ int DrawList::Submit(Gpu& gpu, std::span<const Rect> region) {
 
     // Cutting draws to a part leaves every pixel within it as it would be, for the rasteriser works pixel by pixel.
     int drawCalls = 0;
-    for (const Rect& part : region) {
+    for (const Rect& part : region_) {
         gpu.Clear(backdrop_, part);
         std::size_t firstIndex = 0;
         for (const Batch& batch : batches_) {
@@ -170,13 +174,14 @@ void DrawList::KeepVisibleParts(const Item& item, const Rect& part, std::size_t 
     visible_.back().bounds = part;
 }
 
-void DrawList::GatherBatches(std::span<const Rect> region) {
+/// Of the items that reach the region.
+void DrawList::GatherBatches() {
     batches_.clear();
     indices_.clear();
     for (const Item& item : visible_ | std::views::reverse) {
         // What reaches no part of the region cannot change a pixel of it.
         const auto reaches = [&](const Rect& part) { return Overlap(item.bounds, part); };
-        if (!region.empty() && std::ranges::none_of(region, reaches)) continue;
+        if (!region_.empty() && std::ranges::none_of(region_, reaches)) continue;
         std::vector<std::uint32_t>& indices = BatchFor(item).indices;
         if (item.IsPatch()) {
             const std::uint32_t firstVertex = CutPatch(item);

@@ -28,9 +28,11 @@ public:
     void Optimise();
     /// What the optimised list draws, back to front, the backdrop first.
     std::span<const DrawnItem> Drawn() const { return drawn_; }
-    /// Draws into the target that has been begun, and returns the number of draw calls. With a region, only the
-    /// pixels within it are drawn, and those exactly as the whole list would draw them.
-    int Submit(Gpu& gpu, std::span<const Rect> region = {});
+    /// Gathers the draw calls for the region, or for the whole screen when it has none.
+    void Prepare(std::span<const Rect> region = {});
+    /// Draws what Prepare gathered into the target that has been begun, and returns the number of draw calls. Only the
+    /// pixels within the region are drawn, and those exactly as the whole list would draw them.
+    int Submit(Gpu& gpu) const;
 
 private:
     struct Item {
@@ -55,8 +57,7 @@ private:
     std::uint64_t LookOf(const Item& item) const;
     bool IsBackdrop(const Item& item) const;
     void KeepVisibleParts(const Item& item, const Rect& part, std::size_t firstCover);
-    /// Of the items that reach the region, or of all when there is none.
-    void GatherBatches(std::span<const Rect> region);
+    void GatherBatches();
     Batch& BatchFor(const Item& item);
     std::uint32_t CutPatch(const Item& patch);
 
@@ -72,6 +73,8 @@ private:
     std::vector<Batch> batches_;
     std::vector<std::uint32_t> indices_;
     std::vector<DrawnItem> drawn_;
+    /// Empty for the whole screen.
+    std::vector<Rect> region_;
 };
 
 /// The two triangles of four corners.

@@ -59,6 +59,7 @@ Bitmap Renderer::DrawLastFrameWhole() {
     if (!wholeFrame_ || wholeFrame_->Size() != size) wholeFrame_ = Texture::Target(size, PixelFormat::RGBA8);
     Gpu& gpu = Gpu::Current();
     gpu.BeginTarget(*wholeFrame_, Rect::FromCorners({0, 0}, size));
+    list_->Prepare();
     list_->Submit(gpu);
     return gpu.Read(*wholeFrame_);
 }
@@ -74,6 +75,7 @@ std::vector<Rect> Renderer::Draw(const Node& root, Texture* target, bool isStill
         kept.size == size ? RegionToRedraw(ChangedAreas(kept.drawn, list_->Drawn()), screen) : std::vector{screen};
     kept.drawn.assign(list_->Drawn().begin(), list_->Drawn().end());
     kept.size = size;
+    if (!region.empty()) list_->Prepare(region);
     lastFrame_ = {.preparationSeconds =
                       std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count()};
     if (region.empty()) return region;
@@ -84,7 +86,7 @@ std::vector<Rect> Renderer::Draw(const Node& root, Texture* target, bool isStill
         gpu.BeginTarget(*target, screen);
     else
         gpu.BeginWindow(size, screen);
-    lastFrame_.drawCalls = list_->Submit(gpu, region);
+    lastFrame_.drawCalls = list_->Submit(gpu);
     return region;
 }
 
