@@ -24,6 +24,7 @@ watch=$PWD/build/release/bin/mosaria-watch
 scratch=$(mktemp -d)
 pids=()
 trap 'kill "${pids[@]}" 2>/dev/null || true; wait; rm -rf "$scratch"' EXIT
+trap 'exit 1' INT TERM HUP PIPE
 
 # One screen for every run, with room for the tallest window and no pointer drawn into it.
 Xvfb -displayfd 3 -screen 0 1280x1400x24 -nocursor 3>"$scratch/display" 2>"$scratch/xvfb.log" &
@@ -40,7 +41,7 @@ unset MESA_SHADER_CACHE_DIR MESA_SHADER_CACHE_DISABLE MESA_GLSL_CACHE_DIR MESA_G
 drive() {
     local answer
     echo "$1" >&"${DRIVER[1]}"
-    read -r answer <&"${DRIVER[0]}"
+    read -r answer <&"${DRIVER[0]}" || { echo "The driver stopped:" >&2; tail -3 "$scratch/driver.log" >&2; return 1; }
     jq -e .ok <<<"$answer" >/dev/null || { echo "The driver refused '$1': $answer" >&2; return 1; }
     echo "$answer"
 }
@@ -52,11 +53,17 @@ centre_of() {
         | .rect | "\(.[0] + .[2] / 2 | round) \(.[1] + .[3] / 2 | round)"' <<<"$(drive nodes)"
 }
 
+# start_driver DATA_FOLDER SIZE: sets `driven` to the driver's process.
+start_driver() {
+    coproc DRIVER { exec "$driver" --data-dir "$1" --size "$2" 2>"$scratch/driver.log"; }
+    driven=$DRIVER_PID
+    pids+=("$driven")
+}
+
 # learn_positions DATA_FOLDER SIZE: plays both starts of a run in the driver and sets the positions of the clicks.
 learn_positions() {
-    local folder=$1 size=$2 shown nodes driven
-    coproc DRIVER { "$driver" --data-dir "$folder" --size "$size" 2>"$scratch/driver.log"; }
-    driven=$DRIVER_PID
+    local folder=$1 size=$2 shown nodes
+    start_driver "$folder" "$size"
     drive 'wait 6' >/dev/null
     # Ads are declined: otherwise one covers the puzzle that is continued.
     decline=$(centre_of '^ConsentForm/.*/Decline$')
@@ -88,8 +95,7 @@ learn_positions() {
     drive quit >/dev/null
     wait "$driven"
 
-    coproc DRIVER { "$driver" --data-dir "$folder" --size "$size" 2>"$scratch/driver.log"; }
-    driven=$DRIVER_PID
+    start_driver "$folder" "$size"
     drive 'wait 6' >/dev/null
     if [ "$(centre_of '/HomeItemPrefab/Item1$')" != "$picture" ]; then
         echo "The picture moved after a restart" >&2
