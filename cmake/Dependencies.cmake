@@ -17,3 +17,6 @@ find_package(Threads REQUIRED)
 
 find_package(benchmark REQUIRED)
 find_package(GTest REQUIRED)
+
+# Only the benchmark that watches the game's window from outside needs these, and it is left out without them.
+pkg_check_modules(X11_WATCH IMPORTED_TARGET x11 xdamage xtst)

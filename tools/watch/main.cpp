@@ -1,0 +1,302 @@
+// Watches the game's window from outside, as one more client of the X server, and touches it as a mouse would: the
+// window's changes come from the DAMAGE extension, the pointer is moved with XTEST, and the time that the game spends
+// comes from /proc. It knows nothing of the game but its window and its process.
+
+#include <chrono>
+#include <cmath>
+#include <fstream>
+#include <iostream>
+#include <numbers>
+#include <optional>
+#include <sstream>
+#include <stdexcept>
+#include <string>
+
+#include <CLI/CLI.hpp>
+#include <X11/Xlib.h>
+#include <X11/extensions/XTest.h>
+#include <X11/extensions/Xdamage.h>
+#include <fmt/format.h>
+#include <poll.h>
+#include <unistd.h>
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+using Seconds = std::chrono::duration<double>;
+
+Clock::time_point Later(Clock::time_point from, Seconds seconds) {
+    return from + std::chrono::duration_cast<Clock::duration>(seconds);
+}
+
+double Elapsed(Clock::time_point from, Clock::time_point to) {
+    return Seconds(to - from).count();
+}
+
+/// The rectangles that one frame shows reach the server within this much of each other; frames are further apart.
+constexpr unsigned long kSameFrameMilliseconds = 2;
+/// A frame that changes less than this share of the window is a small animation, such as a tutorial's hand or a
+/// button's pulse, and does not count as the screen arriving somewhere. In a window of 540 x 1170, the hand that points
+/// at a picture changes up to a twentieth of it, and so do the hand and the hint button's pulse together on the board.
+constexpr double kLargeShare = 1.0 / 8;
+/// A screen has arrived when no large change has followed for this long.
+constexpr Seconds kSettledAfter{3};
+constexpr Seconds kLongestSettling{60};
+/// A mouse reports its moves this often.
+constexpr double kMovesPerSecond = 120;
+constexpr Seconds kLiftSeconds{0.5};
+constexpr double kTurnsPerSecond = 1;
+constexpr unsigned kLeftButton = 1;
+
+struct Point {
+    double x = 0;
+    double y = 0;
+};
+
+/// Seconds of processor time that a process and all its threads have used.
+class ProcessClock {
+public:
+    explicit ProcessClock(int pid) : path_(fmt::format("/proc/{}/stat", pid)) {}
+
+    double Used() const {
+        std::ifstream file(path_);
+        if (!file) throw std::runtime_error("The game's process has gone: " + path_);
+        const std::string stat((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+        // The name in parentheses may hold spaces; of the fields after it, utime and stime are the 12th and 13th.
+        std::istringstream fields(stat.substr(stat.rfind(')') + 1));
+        std::string skipped;
+        for (int i = 0; i < 11; ++i) fields >> skipped;
+        unsigned long long user = 0, system = 0;
+        fields >> user >> system;
+        if (!fields) throw std::runtime_error("Cannot read the processor time in " + path_);
+        return static_cast<double>(user + system) / static_cast<double>(sysconf(_SC_CLK_TCK));
+    }
+
+private:
+    std::string path_;
+};
+
+/// What the window showed over a stretch of time: its frames, and when the last large one came.
+struct Watched {
+    int frames = 0;
+    std::optional<Clock::time_point> lastLargeFrame;
+};
+
+/// One client's view of the game's window.
+class GameWindow {
+public:
+    explicit GameWindow(unsigned long id) : display_(XOpenDisplay(nullptr)), window_(id) {
+        if (!display_) throw std::runtime_error("Cannot open the display");
+        int errorBase = 0, major = 0, minor = 0;
+        if (!XDamageQueryExtension(display_, &damageEvents_, &errorBase) ||
+            !XTestQueryExtension(display_, &errorBase, &errorBase, &major, &minor))
+            throw std::runtime_error("The X server lacks the DAMAGE or XTEST extension");
+        XWindowAttributes attributes;
+        if (!XGetWindowAttributes(display_, window_, &attributes)) throw std::runtime_error("There is no such window");
+        pixels_ = static_cast<double>(attributes.width) * attributes.height;
+        // Every rectangle of every change, so that the frames can be told apart and measured.
+        damage_ = XDamageCreate(display_, window_, XDamageReportRawRectangles);
+        XSync(display_, False);
+    }
+
+    ~GameWindow() {
+        XDamageDestroy(display_, damage_);
+        XCloseDisplay(display_);
+    }
+
+    GameWindow(const GameWindow&) = delete;
+    GameWindow& operator=(const GameWindow&) = delete;
+
+    void MoveTo(Point point) {
+        int rootX = 0, rootY = 0;
+        ::Window child = 0;
+        XTranslateCoordinates(display_, window_, DefaultRootWindow(display_), static_cast<int>(std::lround(point.x)),
+                              static_cast<int>(std::lround(point.y)), &rootX, &rootY, &child);
+        XTestFakeMotionEvent(display_, -1, rootX, rootY, CurrentTime);
+        XFlush(display_);
+    }
+    void Press() { Button(true); }
+    void Release() { Button(false); }
+
+    /// Reads the changes until `deadline`, and between them calls `onIdle`, which returns when it next wants to be
+    /// called.
+    template <class OnIdle>
+    Watched Watch(Clock::time_point deadline, OnIdle onIdle) {
+        Watched watched;
+        Clock::time_point wake = onIdle();
+        for (Clock::time_point now = Clock::now(); now < deadline; now = Clock::now()) {
+            if (now >= wake) wake = onIdle();
+            ReadChanges(watched);
+            const auto until = std::min(wake, deadline);
+            pollfd connection{.fd = ConnectionNumber(display_), .events = POLLIN, .revents = 0};
+            const auto wait = std::chrono::ceil<std::chrono::milliseconds>(until - Clock::now()).count();
+            if (wait > 0 && !XPending(display_)) poll(&connection, 1, static_cast<int>(wait));
+        }
+        ReadChanges(watched);
+        return watched;
+    }
+    Watched Watch(Clock::time_point deadline) {
+        return Watch(deadline, [] { return Clock::time_point::max(); });
+    }
+
+    /// Waits until the large changes stop, and gives the time of the last one, if any came.
+    std::optional<Clock::time_point> Settle() {
+        const Clock::time_point giveUp = Later(Clock::now(), kLongestSettling);
+        std::optional<Clock::time_point> last;
+        for (;;) {
+            const Clock::time_point quietFrom = last.value_or(Clock::now());
+            const Watched watched = Watch(Later(quietFrom, kSettledAfter));
+            if (!watched.lastLargeFrame) return last;
+            last = watched.lastLargeFrame;
+            if (Clock::now() > giveUp) throw std::runtime_error("The window did not settle");
+        }
+    }
+
+private:
+    void Button(bool isDown) {
+        XTestFakeButtonEvent(display_, kLeftButton, isDown ? True : False, CurrentTime);
+        XFlush(display_);
+    }
+
+    void ReadChanges(Watched& watched) {
+        while (XPending(display_)) {
+            XEvent event;
+            XNextEvent(display_, &event);
+            if (event.type != damageEvents_ + XDamageNotify) continue;
+            const auto& change = reinterpret_cast<const XDamageNotifyEvent&>(event);
+            if (!lastChange_ || change.timestamp - *lastChange_ > kSameFrameMilliseconds) {
+                ++watched.frames;
+                framePixels_ = 0;
+            }
+            lastChange_ = change.timestamp;
+            framePixels_ += static_cast<double>(change.area.width) * change.area.height;
+            if (framePixels_ >= kLargeShare * pixels_) watched.lastLargeFrame = Clock::now();
+        }
+    }
+
+    Display* display_;
+    ::Window window_;
+    Damage damage_ = 0;
+    int damageEvents_ = 0;
+    double pixels_ = 0;
+    std::optional<Time> lastChange_;
+    double framePixels_ = 0;
+};
+
+/// Clicks, and gives the seconds from the click to the last large change that followed it.
+void Tap(GameWindow& window, Point at) {
+    window.MoveTo(at);
+    window.Press();
+    window.Release();
+    const Clock::time_point clicked = Clock::now();
+    const auto last = window.Settle();
+    if (!last) throw std::runtime_error("The window did not change after the click");
+    std::cout << fmt::format("seconds={:.3f}\n", Elapsed(clicked, *last));
+}
+
+/// Leaves the window alone for a while.
+void Still(GameWindow& window, const ProcessClock& process, Seconds length) {
+    const double cpuBefore = process.Used();
+    const Clock::time_point start = Clock::now();
+    const Watched watched = window.Watch(Later(start, length));
+    const double seconds = Elapsed(start, Clock::now());
+    std::cout << fmt::format("core_percent={:.1f} frames_per_second={:.1f}\n",
+                             100 * (process.Used() - cpuBefore) / seconds, watched.frames / seconds);
+}
+
+/// Presses at `from`, lifts it straight up to the height of `centre` and across to its right, and goes round `centre`
+/// for `length`, as a steady hand would with a mouse. What is counted is the going round.
+void Drag(GameWindow& window, const ProcessClock& process, Point from, Point centre, double radius, Seconds length) {
+    const Point above{from.x, centre.y};
+    const Point start{centre.x + radius, centre.y};
+    const auto along = [](Point a, Point b, double progress) {
+        return Point{a.x + (b.x - a.x) * progress, a.y + (b.y - a.y) * progress};
+    };
+    window.MoveTo(from);
+    window.Press();
+    const auto step = std::chrono::duration_cast<Clock::duration>(Seconds(1 / kMovesPerSecond));
+    Clock::time_point moveAt = Clock::now();
+
+    const Clock::time_point liftStart = moveAt;
+    window.Watch(Later(liftStart, kLiftSeconds), [&] {
+        const double progress = std::min(1.0, Elapsed(liftStart, Clock::now()) / kLiftSeconds.count());
+        window.MoveTo(progress < 0.5 ? along(from, above, 2 * progress) : along(above, start, 2 * progress - 1));
+        return moveAt += step;
+    });
+
+    const double cpuBefore = process.Used();
+    const Clock::time_point roundStart = Clock::now();
+    const Watched watched = window.Watch(Later(roundStart, length), [&] {
+        const double angle = 2 * std::numbers::pi * kTurnsPerSecond * Elapsed(roundStart, Clock::now());
+        window.MoveTo({centre.x + radius * std::cos(angle), centre.y + radius * std::sin(angle)});
+        return moveAt += step;
+    });
+    const double seconds = Elapsed(roundStart, Clock::now());
+    const double cpu = process.Used() - cpuBefore;
+    window.Release();
+    std::cout << fmt::format("cpu_seconds_per_second={:.3f} frames_per_second={:.1f}\n", cpu / seconds,
+                             watched.frames / seconds);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    CLI::App commandLine(
+        "Watches the game's window from outside and touches it as a mouse would; window positions are "
+        "pixels from its top left",
+        "mosaria-watch");
+    commandLine.require_subcommand(1);
+    unsigned long windowId = 0;
+    int pid = 0;
+    Point at, centre;
+    double radius = 0;
+    double seconds = 0;
+    const auto addWindow = [&](CLI::App* command) {
+        command->add_option("window", windowId, "The window's id, as xdotool gives it")->required();
+    };
+    const auto addProcess = [&](CLI::App* command) {
+        command->add_option("pid", pid, "The game's process")->required();
+    };
+    const auto addPoint = [](CLI::App* command, Point& point, const std::string& name) {
+        command->add_option(name + "_x", point.x)->required();
+        command->add_option(name + "_y", point.y)->required();
+    };
+
+    CLI::App* settle = commandLine.add_subcommand(
+        "settle", "Waits until the window has made no large change for a while, such as a start-up's screens");
+    addWindow(settle);
+
+    CLI::App* tap = commandLine.add_subcommand(
+        "tap", "Clicks, waits as settle does, and prints the seconds from the click to the last large change");
+    addWindow(tap);
+    addPoint(tap, at, "at");
+
+    CLI::App* still = commandLine.add_subcommand(
+        "still", "Touches nothing for a while, and prints the game's share of one core and the frames per second");
+    addWindow(still);
+    addProcess(still);
+    still->add_option("seconds", seconds)->required()->check(CLI::PositiveNumber);
+
+    CLI::App* drag = commandLine.add_subcommand(
+        "drag",
+        "Takes what is at `from` and goes round `centre` with it, and prints the game's processor seconds per "
+        "second and the frames per second of the going round");
+    addWindow(drag);
+    addProcess(drag);
+    addPoint(drag, at, "from");
+    addPoint(drag, centre, "centre");
+    drag->add_option("radius", radius)->required()->check(CLI::PositiveNumber);
+    drag->add_option("seconds", seconds)->required()->check(CLI::PositiveNumber);
+
+    CLI11_PARSE(commandLine, argc, argv);
+    try {
+        GameWindow window(windowId);
+        if (settle->parsed()) window.Settle();
+        if (tap->parsed()) Tap(window, at);
+        if (still->parsed()) Still(window, ProcessClock(pid), Seconds(seconds));
+        if (drag->parsed()) Drag(window, ProcessClock(pid), at, centre, radius, Seconds(seconds));
+    } catch (const std::exception& error) {
+        std::cerr << error.what() << '\n';
+        return 1;
+    }
+}
