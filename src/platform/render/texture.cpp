@@ -66,7 +66,7 @@ Texels TexelsWithin(const Bitmap& bitmap, int maxSide) {
 }  // namespace
 
 Texture::Texture(Vec2i size, PixelFormat format, const void* pixels)
-    : gpu_(Gpu::Current().weak_from_this()), id_(Gpu::Current().CreateTexture()), size_(size), format_(format) {
+    : gpu_(Gpu::Current().weak_from_this()), id_(Gpu::Current().CreateTexture()), size_(size) {
     Restamp();
     glBindTexture(GL_TEXTURE_2D, id_);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
@@ -113,14 +113,6 @@ void Texture::GenerateMipmaps() {
 
 void Texture::Restamp() {
     stamp_ = ++latestStamp;
-}
-
-std::size_t Texture::Bytes() const {
-    const std::size_t bytesPerPixel = format_ == PixelFormat::RGBA8 ? 4 : format_ == PixelFormat::RG8 ? 2 : 1;
-    const std::size_t level0 = bytesPerPixel * size_.x * size_.y;
-    // A mask has room for its smaller levels from the start. Each level is a quarter of the one before.
-    const bool hasSmallerLevels = hasMipmaps_ || format_ != PixelFormat::RGBA8;
-    return hasSmallerLevels ? level0 * 4 / 3 : level0;
 }
 
 int Texture::LevelFor(Vec2 uvPerPixel) const {

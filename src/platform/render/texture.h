@@ -41,8 +41,6 @@ public:
     void GenerateMipmaps();
     /// Has smaller levels, built when it was loaded or by GenerateMipmaps.
     bool HasMipmaps() const { return hasMipmaps_; }
-    /// What it takes of the device's memory, with its smaller levels.
-    std::size_t Bytes() const;
     /// The level that looks best when one step in x or y on screen crosses this much of the coordinates.
     int LevelFor(Vec2 uvPerPixel) const;
     /// No other texture of the process has had it, and it changes whenever what this one holds may have.
@@ -63,7 +61,6 @@ private:
     std::weak_ptr<Gpu> gpu_;
     unsigned id_ = 0;
     Vec2i size_{0};
-    PixelFormat format_ = PixelFormat::RGBA8;
     bool isOpaque_ = false;
     bool hasMipmaps_ = false;
     std::uint64_t stamp_ = 0;

@@ -33,25 +33,6 @@ TEST(Texture, ReadingBackSmallAveragesEveryPixel) {
     EXPECT_TRUE(IsColor(ReadBack(*target, {1, 1}).At(0, 0), {0.25f, 0, 0, 1}));
 }
 
-// The picture cache's byte bound is only as good as this count.
-TEST(Texture, CountsItsBytesWithTheSmallerLevelsItHasRoomFor) {
-    TestApp app;
-    struct Case {
-        PixelFormat format;
-        bool mipmaps;
-        std::size_t bytes;
-    };
-    constexpr int kPixels = 48 * 32;
-    for (const auto& [format, mipmaps, bytes] :
-         {Case{PixelFormat::RGBA8, false, 4 * kPixels}, Case{PixelFormat::RGBA8, true, 4 * kPixels * 4 / 3},
-          Case{PixelFormat::RG8, false, 2 * kPixels * 4 / 3}, Case{PixelFormat::R8, true, kPixels * 4 / 3}}) {
-        const TexturePtr texture = Texture::Target({48, 32}, format);
-        if (mipmaps) texture->GenerateMipmaps();
-        EXPECT_EQ(texture->Bytes(), bytes) << static_cast<int>(format) << (mipmaps ? " with levels" : "");
-    }
-    EXPECT_EQ(Texture::FromBitmap(Quadrants(3))->Bytes(), std::size_t{4} * 6 * 6);
-}
-
 TEST(Material, ItsValuesReachTheShaderAndDoNotLingerForTheNext) {
     TestApp app;
     Material material = MaterialOf(R"(
