@@ -1,6 +1,5 @@
 #include "platform/desktop/gl_window.h"
 
-#include <cstdlib>
 #include <stdexcept>
 #include <string_view>
 
@@ -44,9 +43,6 @@ struct GlWindow::PartCopier {
 namespace {
 
 constexpr Vec2i kPhoneSize{540, 1170};
-/// Mesa's software rasteriser wakes every one of its threads for each frame, however little of it changed. Past a
-/// few threads that costs more than it saves, and four still draw a whole window within a frame.
-constexpr const char* kSoftwareRasteriserThreads = "4";
 constexpr Vec2i kSmallestSize{240, 400};
 /// Leaves room for the title bar and the desktop's panels.
 constexpr float kShareOfDisplay = 0.92f;
@@ -64,8 +60,6 @@ Vec2i PhoneSizeThatFits() {
 }  // namespace
 
 GlWindow::GlWindow(const char* videoDriver) {
-    // Before the driver is loaded; what the environment says comes first.
-    setenv("LP_NUM_THREADS", kSoftwareRasteriserThreads, 0);
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, videoDriver ? "1" : "0");
     // A window on X11 gets its context from GLX, which can show part of the window; elsewhere it comes from EGL.
     SDL_SetHint(SDL_HINT_OPENGL_ES_DRIVER, videoDriver ? "1" : "0");
