@@ -64,7 +64,7 @@ void StartPuzzle(benchmark::State& state) {
     TestApp app;
     PuzzleTable table(app.Host());
     // As the splash does.
-    const double preparation = SecondsOf(PrepareMipmapBuilding);
+    const double preparation = SecondsOf([&] { app.Await(PrepareMipmapBuilding()); });
     std::vector<double> seconds, resident;
     for (auto _ : state) {
         seconds.push_back(SecondsOf([&] {

@@ -45,8 +45,8 @@ void SplashPanel::OnFrame(float seconds) {
 Routine SplashPanel::Preload() {
     co_await Seconds(kRequestDelay);
     RequestLists();
-    // The logo has landed and the bar is yet to come, so a pause does not show.
-    PrepareMipmapBuilding();
+    // The logo has landed and the bar is yet to come, so the first pause does not show.
+    Spawn(*this, PrepareMipmapBuilding());
 
     Node& bar = sliderProgress->GetNode();
     TweenAlpha(*bar.Get<Group>(), 1, kBarFadeSeconds);

@@ -11,6 +11,7 @@
 #include "platform/core/jobs.h"
 #include "platform/core/large_blocks.h"
 #include "platform/core/log.h"
+#include "platform/core/routine.h"
 #include "platform/core/run_state.h"
 #include "platform/io/resources.h"
 #include "platform/render/gpu.h"
@@ -140,12 +141,18 @@ TexturePtr LoadTexture(std::string_view path, TextureOptions options) {
     return texture;
 }
 
-void PrepareMipmapBuilding() {
+Routine PrepareMipmapBuilding() {
     // The code differs with the format, with whether the sides are powers of two, and for levels after the second.
     constexpr Vec2i kSizes[] = {{37, 37}, {32, 32}};
-    for (const Vec2i size : kSizes)
-        for (const PixelFormat format : {PixelFormat::R8, PixelFormat::RG8, PixelFormat::RGBA8})
+    constexpr PixelFormat kFormats[] = {PixelFormat::R8, PixelFormat::RG8, PixelFormat::RGBA8};
+    for (const Vec2i size : kSizes) {
+        for (const PixelFormat format : kFormats) {
             Texture::Target(size, format)->GenerateMipmaps();
+            // Each kind takes up to a tenth of a second, the frame clock's longest step. One a frame, nothing that
+            // waits for frame time waits longer for them.
+            co_await NextFrame();
+        }
+    }
 }
 
 Task<TexturePtr> PrepareTexture(Bitmap bitmap, TextureOptions options) {

@@ -69,9 +69,9 @@ private:
 /// A picture among the resources, named after its path; shared while anyone holds it. Null when there is none.
 TexturePtr LoadTexture(std::string_view path, TextureOptions options = {});
 
-/// Builds smaller levels once for each kind of texture that is given them. The software rasteriser prepares its code
-/// for that on first use, which would cost the first puzzle's start a few tenths of a second.
-void PrepareMipmapBuilding();
+/// Builds smaller levels once for each kind of texture that is given them, one kind a frame. The software rasteriser
+/// prepares its code for that on first use, which would cost the first puzzle's start a few tenths of a second.
+Routine PrepareMipmapBuilding();
 
 /// Texture::FromBitmap with all but the upload done on a worker.
 Task<TexturePtr> PrepareTexture(Bitmap bitmap, TextureOptions options = {});
