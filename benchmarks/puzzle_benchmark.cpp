@@ -11,6 +11,7 @@
 #include "platform/render/texture.h"
 #include "platform/scene/stage.h"
 #include "puzzle_engine/generation/puzzle_mesh_data_job.h"
+#include "puzzle_engine/rendering/puzzle_rehearsal.h"
 #include "support/test_app.h"
 
 namespace mosaria {
@@ -64,7 +65,10 @@ void StartPuzzle(benchmark::State& state) {
     TestApp app;
     PuzzleTable table(app.Host());
     // As the splash does.
-    const double preparation = SecondsOf([&] { app.Await(PrepareMipmapBuilding()); });
+    const double preparation = SecondsOf([&] {
+        app.Await(PrepareMipmapBuilding());
+        app.Await(RehearsePuzzleDrawing(app.AddCanvas()));
+    });
     std::vector<double> seconds, resident;
     for (auto _ : state) {
         seconds.push_back(SecondsOf([&] {

@@ -1,9 +1,12 @@
+#include "platform/core/changes.h"
 #include "platform/render/offscreen.h"
+#include "platform/render/renderer.h"
 #include "puzzle_engine/generation/puzzle_mesh_data_job.h"
 #include "puzzle_engine/rendering/cluster_shadows.h"
 #include "puzzle_engine/rendering/mask_atlas.h"
 #include "puzzle_engine/rendering/piece_animations.h"
 #include "puzzle_engine/rendering/piece_tilt.h"
+#include "puzzle_engine/rendering/puzzle_rehearsal.h"
 #include "table_test.h"
 #include "ui_framework/tween/transform_tweens.h"
 
@@ -135,6 +138,24 @@ TEST_F(Rendering, AClusterShadowGrowsWithItsClusterAndGoesWithIt) {
     EXPECT_EQ(std::pair(drawn.At(10, 10).r, drawn.At(30, 10).r), std::pair(1.0f, 1.0f));
     puzzle.Clear();
     EXPECT_EQ(table.area.controls.ChildCount(), 0);
+}
+
+TEST(PuzzleRehearsal, NothingOfItShowsOrStaysBehind) {
+    TestApp app({.checksDrawing = true});
+    Node& canvas = app.AddCanvas([](Node& root) { root.AddChild("Page").Fill().Add<Image>(Color::Rgb(0x3F8560)); });
+    app->Step();
+    const Bitmap before = Renderer::Current().ReadOffscreen();
+
+    const RoutineHandle rehearsal = Spawn(canvas, RehearsePuzzleDrawing(canvas));
+    for (int frame = 0; frame < 60 && rehearsal.IsRunning(); ++frame) {
+        app->Step();
+        ASSERT_EQ(canvas.ChildCount(), 1) << "after frame " << frame;
+    }
+    EXPECT_FALSE(rehearsal.IsRunning());
+    const std::uint64_t changes = ChangeCount();
+    app->Step(3);
+    EXPECT_EQ(ChangeCount(), changes) << "something goes on changing";
+    EXPECT_EQ(Renderer::Current().ReadOffscreen().pixels, before.pixels);
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include "platform/tween/tween.h"
 #include "platform/ui/group.h"
 #include "platform/ui/slider.h"
+#include "puzzle_engine/rendering/puzzle_rehearsal.h"
 #include "services/content/net_data_manager.h"
 #include "services/media/category_picture_cache.h"
 #include "services/media/collections_list_manager.h"
@@ -46,7 +47,7 @@ Routine SplashPanel::Preload() {
     co_await Seconds(kRequestDelay);
     RequestLists();
     // The logo has landed and the bar is yet to come, so the first pause does not show.
-    Spawn(*this, PrepareMipmapBuilding());
+    Spawn(*this, PrepareDrawing());
 
     Node& bar = sliderProgress->GetNode();
     TweenAlpha(*bar.Get<Group>(), 1, kBarFadeSeconds);
@@ -63,6 +64,11 @@ void SplashPanel::RequestLists() {
     // Their managers hold these answers whenever they arrive.
     Spawn(RunOwner(), CollectionsListManager::Instance().FetchCollectionsListAsync());
     JourneyDataManager::Instance().GetJourneyPopupData();
+}
+
+Routine SplashPanel::PrepareDrawing() {
+    co_await PrepareMipmapBuilding();
+    co_await RehearsePuzzleDrawing(GetNode());
 }
 
 Routine SplashPanel::FillBar() {

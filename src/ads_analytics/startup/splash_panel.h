@@ -11,7 +11,8 @@ class Slider;
 inline constexpr const char* kMainSceneName = "Mosaria";
 
 /// The first screen. It asks for the first lists while its bar fills, and loads the main scene when the bar is full
-/// and the lists have either arrived or taken too long. Pages that arrive after that are dropped.
+/// and the lists have either arrived or taken too long. Pages that arrive after that are dropped. Meanwhile the GL
+/// driver prepares, a little each frame, the code that the first puzzle needs, so that the puzzle starts at once.
 class SplashPanel : public Component {
 public:
     /// Its node has a Group.
@@ -23,6 +24,7 @@ private:
 
     Routine Preload();
     void RequestLists();
+    Routine PrepareDrawing();
     Routine FillBar();
     Routine LoadFirstPage(int categoryId, std::string categoryName, bool* isLoaded);
     Routine LoadCategoryList();
