@@ -1,5 +1,6 @@
 #include "platform/render/draw_list.h"
 
+#include <algorithm>
 #include <ranges>
 
 namespace mosaria {
