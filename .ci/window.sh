@@ -26,4 +26,6 @@ run() {
 set -m
 run live TERM
 run stock INT
+# The library may make the context with EGL in place of GLX, as on Wayland.
+(export SDL_VIDEO_X11_FORCE_EGL=1; run live TERM)
 echo "The window opened, resized and quit in order"

@@ -4,29 +4,40 @@
 #include <string_view>
 
 #include <SDL.h>
+#include <dlfcn.h>
 
 namespace mosaria {
 
 /// On X11 the window's buffer can be shown in part, which keeps it as it is: a frame then costs the window system only
-/// what changed. The functions come from the GL library, so that nothing more need be linked.
+/// what changed. That takes a context made by GLX; where the library chose EGL (on Wayland, or when asked to), its GL
+/// library knows GLX names only as stubs that must never be called, so GLX is asked directly, and only when it is
+/// already loaded.
 struct GlWindow::PartCopier {
     using Display = void;
     using Drawable = unsigned long;
 
     static std::unique_ptr<PartCopier> Find() {
-        const auto find = [](const char* name) { return SDL_GL_GetProcAddress(name); };
-        const auto currentContext = reinterpret_cast<void* (*)()>(find("glXGetCurrentContext"));
-        const auto currentDisplay = reinterpret_cast<Display* (*)()>(find("glXGetCurrentDisplay"));
-        const auto currentDrawable = reinterpret_cast<Drawable (*)()>(find("glXGetCurrentDrawable"));
-        const auto extensions = reinterpret_cast<const char* (*)(Display*, int)>(find("glXQueryExtensionsString"));
-        const auto copy = reinterpret_cast<CopyFunction>(find("glXCopySubBufferMESA"));
-        if (!currentContext || !currentDisplay || !currentDrawable || !extensions || !copy || !currentContext())
-            return nullptr;
+        void* glx = dlopen("libGL.so.1", RTLD_LAZY | RTLD_NOLOAD);
+        if (!glx) return nullptr;
+        const auto currentContext = reinterpret_cast<void* (*)()>(dlsym(glx, "glXGetCurrentContext"));
+        const auto currentDisplay = reinterpret_cast<Display* (*)()>(dlsym(glx, "glXGetCurrentDisplay"));
+        const auto currentDrawable = reinterpret_cast<Drawable (*)()>(dlsym(glx, "glXGetCurrentDrawable"));
+        const auto extensions =
+            reinterpret_cast<const char* (*)(Display*, int)>(dlsym(glx, "glXQueryExtensionsString"));
+        const auto address = reinterpret_cast<void* (*)(const unsigned char*)>(dlsym(glx, "glXGetProcAddressARB"));
+        // The window's library keeps GLX loaded for as long as the context lives.
+        dlclose(glx);
+        if (!currentContext || !currentDisplay || !currentDrawable || !extensions || !address) return nullptr;
+        // Under EGL no GLX context is current, not even when something else has loaded GLX.
+        if (!currentContext() || currentContext() != SDL_GL_GetCurrentContext()) return nullptr;
         Display* display = currentDisplay();
         const char* names = extensions(display, 0);
         if (!names || std::string_view(names).find("GLX_MESA_copy_sub_buffer") == std::string_view::npos)
             return nullptr;
-        return std::unique_ptr<PartCopier>(new PartCopier{copy, display, currentDrawable()});
+        const auto copy =
+            reinterpret_cast<CopyFunction>(address(reinterpret_cast<const unsigned char*>("glXCopySubBufferMESA")));
+        if (!copy) return nullptr;
+        return std::make_unique<PartCopier>(copy, display, currentDrawable());
     }
 
     void Copy(const Rect& rect) const {
