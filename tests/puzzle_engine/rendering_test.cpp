@@ -144,7 +144,7 @@ TEST(PuzzleRehearsal, NothingOfItShowsOrStaysBehind) {
     TestApp app({.checksDrawing = true});
     Node& canvas = app.AddCanvas([](Node& root) { root.AddChild("Page").Fill().Add<Image>(Color::Rgb(0x3F8560)); });
     app->Step();
-    const Bitmap before = Renderer::Current().ReadOffscreen();
+    const Bitmap before = Renderer::Current().ReadFrame();
 
     const RoutineHandle rehearsal = Spawn(canvas, RehearsePuzzleDrawing(canvas));
     for (int frame = 0; frame < 60 && rehearsal.IsRunning(); ++frame) {
@@ -155,7 +155,7 @@ TEST(PuzzleRehearsal, NothingOfItShowsOrStaysBehind) {
     const std::uint64_t changes = ChangeCount();
     app->Step(3);
     EXPECT_EQ(ChangeCount(), changes) << "something goes on changing";
-    EXPECT_EQ(Renderer::Current().ReadOffscreen().pixels, before.pixels);
+    EXPECT_EQ(Renderer::Current().ReadFrame().pixels, before.pixels);
 }
 
 }  // namespace

@@ -33,6 +33,8 @@ struct Rect {
     constexpr Vec2 Size() const { return {width, height}; }
     constexpr Vec2 Center() const { return {x + width / 2, y + height / 2}; }
     constexpr bool IsEmpty() const { return width <= 0 || height <= 0; }
+    /// Zero when it is empty.
+    constexpr float Area() const { return IsEmpty() ? 0 : width * height; }
 
     /// The left and bottom edges count as inside, the right and top edges do not.
     constexpr bool Contains(Vec2 p) const { return p.x >= x && p.x < Right() && p.y >= y && p.y < Top(); }
@@ -49,6 +51,11 @@ struct Rect {
 
     bool operator==(const Rect&) const = default;
 };
+
+/// The smallest rectangle of whole pixels that holds `rect`.
+inline Rect WholePixelsAround(const Rect& rect) {
+    return Rect::FromCorners(glm::floor(rect.Min()), glm::ceil(rect.Max()));
+}
 
 /// Distances inwards from the four sides of a rectangle.
 struct Insets {

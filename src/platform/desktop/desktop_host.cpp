@@ -85,9 +85,13 @@ void DesktopHost::DrawIfChanged() {
     // Before drawing, which asks for one more frame after something was scaled.
     drawnAt_ = ChangeCount();
     Renderer& renderer = Renderer::Current();
-    if (!window_->KeepsItsBuffer()) renderer.ForgetWindow();
-    const std::vector<Rect> region = renderer.DrawToWindow(Stage::Current().Root());
+    std::vector<Rect> region = renderer.DrawFrame(Stage::Current().Root());
+    // A window that cannot be shown in part holds nothing of the last frame once it has been shown.
+    const bool isLost = std::exchange(isWindowLost_, false);
+    if (isLost || (!region.empty() && !window_->ShowsPart()))
+        region = {Rect::FromCorners({0, 0}, Screen::Current().PixelSize())};
     if (region.empty()) return;
+    renderer.CopyToWindow(region);
     window_->Present(region);
     lastActivity_ = Clock::now();
 }
@@ -141,11 +145,11 @@ void DesktopHost::HandleWindow(const SDL_WindowEvent& event) {
         case SDL_WINDOWEVENT_SIZE_CHANGED:
             window_->Resize();
             Screen::Current().Change(window_->PixelSize(), dpi_.value_or(DensityFor(window_->PixelSize())));
-            Renderer::Current().ForgetWindow();
+            isWindowLost_ = true;
             break;
         case SDL_WINDOWEVENT_EXPOSED:
-            // What the window showed is gone, and only a whole frame brings it back.
-            Renderer::Current().ForgetWindow();
+            // What the window showed is gone; the frame still holds it.
+            isWindowLost_ = true;
             MarkChanged();
             break;
         case SDL_WINDOWEVENT_MINIMIZED:

@@ -53,6 +53,8 @@ private:
     std::map<std::int64_t, int> fingerIds_;
     int latestFingerId_ = 0;
     std::uint64_t drawnAt_ = 0;
+    /// The window's buffer holds nothing that was drawn, so the next frame is shown whole.
+    bool isWindowLost_ = false;
     Clock::time_point lastActivity_;
     bool isClosing_ = false;
 };

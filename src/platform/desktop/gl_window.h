@@ -24,9 +24,10 @@ public:
     SDL_Window* Native() const { return window_; }
     Vec2i PixelSize() const;
 
-    /// Whether what is drawn stays in the window's buffer after Present, so that a frame can be drawn over the last.
-    bool KeepsItsBuffer() const { return copyPart_ != nullptr; }
-    /// Shows what has been drawn: where the window system allows it, only `region`, in pixels from the bottom left.
+    /// Whether Present can show part of the window's buffer. The buffer then stays as it is; otherwise it holds
+    /// nothing afterwards.
+    bool ShowsPart() const { return copyPart_ != nullptr; }
+    /// Shows what has been drawn: only `region`, in pixels from the bottom left, where ShowsPart.
     void Present(std::span<const Rect> region);
     /// After the window's size has changed: its buffer takes the new size, and holds nothing that was drawn.
     void Resize();

@@ -20,18 +20,9 @@ constexpr float kPixelsWorthAPass = 64 * 64;
 /// Rounding of vertices to the rasteriser's grid may reach a pixel past an item's bounds.
 constexpr float kMargin = 1;
 
-float Area(const Rect& rect) {
-    return rect.IsEmpty() ? 0 : rect.width * rect.height;
-}
-
 /// What drawing the two as one rectangle costs beyond drawing each.
 float WasteOfJoining(const Rect& a, const Rect& b) {
-    return Area(a.Union(b)) - Area(a) - Area(b) + Area(a.Intersection(b));
-}
-
-Rect WholePixelsAround(const Rect& rect, const Rect& screen) {
-    const Rect grown = Rect::FromCorners(glm::floor(rect.Min()) - kMargin, glm::ceil(rect.Max()) + kMargin);
-    return grown.Intersection(screen);
+    return a.Union(b).Area() - a.Area() - b.Area() + a.Intersection(b).Area();
 }
 
 /// Joins rectangles while that is cheap, and then while there are too many, the cheapest pair first.
@@ -113,18 +104,18 @@ std::vector<Rect> RegionToRedraw(std::span<const Rect> areas, const Rect& screen
     std::vector<Rect> rects;
     Rect all;
     for (const Rect& area : areas) {
-        const Rect rect = WholePixelsAround(area, screen);
+        const Rect rect = WholePixelsAround(area.Inset(Vec2(-kMargin))).Intersection(screen);
         if (rect.IsEmpty()) continue;
         all = rects.empty() ? rect : all.Union(rect);
         rects.push_back(rect);
     }
     if (rects.empty()) return {};
-    if (rects.size() > kMostAreasMerged) return {Area(all) > kShareDrawnWhole * Area(screen) ? screen : all};
+    if (rects.size() > kMostAreasMerged) return {all.Area() > kShareDrawnWhole * screen.Area() ? screen : all};
 
     JoinRectangles(rects);
     float drawn = 0;
-    for (const Rect& rect : rects) drawn += Area(rect);
-    if (drawn > kShareDrawnWhole * Area(screen)) return {screen};
+    for (const Rect& rect : rects) drawn += rect.Area();
+    if (drawn > kShareDrawnWhole * screen.Area()) return {screen};
     return rects;
 }
 

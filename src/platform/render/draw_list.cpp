@@ -11,10 +11,6 @@ constexpr float kAreaWorthCutting = 48 * 48;
 constexpr std::size_t kMaxCovers = 64;
 constexpr int kBatchesSearched = 24;
 
-float Area(const Rect& rect) {
-    return rect.IsEmpty() ? 0 : rect.width * rect.height;
-}
-
 bool Overlap(const Rect& a, const Rect& b) {
     return a.x < b.Right() && b.x < a.Right() && a.y < b.Top() && b.y < a.Top();
 }
@@ -82,7 +78,7 @@ void DrawList::Optimise() {
 }
 
 void DrawList::Prepare(std::span<const Rect> region) {
-    const bool isWhole = region.empty() || region.front() == screen_;
+    const bool isWhole = region.empty() || std::ranges::find(region, screen_) != region.end();
     region_.assign(isWhole ? region.end() : region.begin(), region.end());
     GatherBatches();
 }
@@ -126,7 +122,7 @@ void DrawList::RemoveHidden() {
         KeepVisibleParts(item, item.bounds, 0);
         const bool hides = item.IsPatch() && !item.state.blends;
         if (hides && item.bounds == screen_) return;
-        if (hides && Area(item.bounds) >= kAreaWorthCutting && covers_.size() < kMaxCovers)
+        if (hides && item.bounds.Area() >= kAreaWorthCutting && covers_.size() < kMaxCovers)
             covers_.push_back(item.bounds);
     }
 }
@@ -166,7 +162,7 @@ void DrawList::KeepVisibleParts(const Item& item, const Rect& part, std::size_t 
         if (!Overlap(cover, part)) continue;
         if (Encloses(cover, part)) return;
         const Rect hidden = part.Intersection(cover);
-        if (!item.IsPatch() || Area(hidden) < kAreaWorthCutting) continue;
+        if (!item.IsPatch() || hidden.Area() < kAreaWorthCutting) continue;
         for (const Rect& rest : PartsAround(part, hidden))
             if (!rest.IsEmpty()) KeepVisibleParts(item, rest, index + 1);
         return;

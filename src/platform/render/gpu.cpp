@@ -82,12 +82,6 @@ void Gpu::BindTarget(const Texture& target) {
     glViewport(0, 0, target.Size().x, target.Size().y);
 }
 
-void Gpu::BeginWindow(Vec2i size, const Rect& view) {
-    glBindFramebuffer(GL_FRAMEBUFFER, 0);
-    glViewport(0, 0, size.x, size.y);
-    view_ = view;
-}
-
 void Gpu::Clear(Vec4 color, std::optional<Rect> part) {
     Scissor(part);
     glClearColor(color.r, color.g, color.b, color.a);
@@ -126,6 +120,17 @@ Bitmap Gpu::Read(const Texture& texture) {
     glReadPixels(0, 0, size.x, size.y, GL_RGBA, GL_UNSIGNED_BYTE, bitmap.pixels.data());
     FlipAndUnpremultiply(bitmap);
     return bitmap;
+}
+
+void Gpu::CopyToWindow(const Texture& source, std::span<const Rect> rects) {
+    BindTarget(source);
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
+    Scissor(std::nullopt);
+    for (const Rect& rect : rects) {
+        const Vec2i min = rect.Min();
+        const Vec2i max = rect.Max();
+        glBlitFramebuffer(min.x, min.y, max.x, max.y, min.x, min.y, max.x, max.y, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+    }
 }
 
 void Gpu::CreateBuffers() {

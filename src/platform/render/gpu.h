@@ -36,9 +36,8 @@ public:
     /// Compiled on first use.
     Program& ProgramFor(const ShaderPtr& shader, EdgeKind edge);
 
-    /// What follows goes to the whole of `target`, or of a window of `size`, and `view` covers it.
+    /// What follows goes to the whole of `target`, and `view` covers it.
     void BeginTarget(Texture& target, const Rect& view = Rect::Unit());
-    void BeginWindow(Vec2i size, const Rect& view);
     /// Within `part` alone when there is one, in whole pixels of the target.
     void Clear(Vec4 color, std::optional<Rect> part = {});
     void Upload(std::span<const GpuVertex> vertices, std::span<const std::uint32_t> indices);
@@ -48,6 +47,8 @@ public:
     void Finish();
     /// An RGBA8 texture, with straight alpha and its top row first.
     Bitmap Read(const Texture& texture);
+    /// Copies `rects` of `source`, in its pixels from the bottom left, to the same place in the window's buffer.
+    void CopyToWindow(const Texture& source, std::span<const Rect> rects);
 
 private:
     void BindTarget(const Texture& target);

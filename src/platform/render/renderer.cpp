@@ -9,13 +9,7 @@
 #include "platform/render/painter.h"
 
 namespace mosaria {
-namespace {
-
-float Area(const Rect& rect) {
-    return rect.width * rect.height;
-}
-
-}  // namespace
+namespace {}  // namespace
 
 Renderer::Renderer() : list_(std::make_unique<DrawList>()), painter_(std::make_unique<Painter>(*list_)) {}
 
@@ -25,37 +19,37 @@ Renderer& Renderer::Current() {
     return PerRun<Renderer>();
 }
 
-std::vector<Rect> Renderer::DrawToWindow(const Node& root) {
-    return Draw(root, nullptr, false, window_);
+std::vector<Rect> Renderer::DrawFrame(const Node& root) {
+    return Draw(root, false, kept_);
 }
 
-void Renderer::ForgetWindow() {
-    window_ = {};
+void Renderer::DrawOffscreen(const Node& root) {
+    Draw(root, false, kept_);
+    Gpu::Current().Finish();
+}
+
+void Renderer::CopyToWindow(std::span<const Rect> rects) {
+    if (frame_) Gpu::Current().CopyToWindow(*frame_, rects);
 }
 
 void Renderer::Rehearse(const Node& root) {
     KeptFrame none;
-    Draw(root, nullptr, true, none);
+    Draw(root, true, none);
     Gpu::Current().Finish();
-    ForgetWindow();
-}
-
-void Renderer::DrawOffscreen(const Node& root) {
-    Draw(root, &OffscreenBuffer(), false, offscreenFrame_);
-    Gpu::Current().Finish();
+    kept_ = {};
 }
 
 Bitmap Renderer::Capture(const Node& root) {
-    Draw(root, &OffscreenBuffer(), true, offscreenFrame_);
-    return Gpu::Current().Read(*offscreen_);
+    Draw(root, true, kept_);
+    return Gpu::Current().Read(*frame_);
 }
 
-Bitmap Renderer::ReadOffscreen() {
-    return Gpu::Current().Read(OffscreenBuffer());
+Bitmap Renderer::ReadFrame() {
+    return Gpu::Current().Read(Frame());
 }
 
 Bitmap Renderer::DrawLastFrameWhole() {
-    const Vec2i size = OffscreenBuffer().Size();
+    const Vec2i size = Frame().Size();
     if (!wholeFrame_ || wholeFrame_->Size() != size) wholeFrame_ = Texture::Target(size, PixelFormat::RGBA8);
     Gpu& gpu = Gpu::Current();
     gpu.BeginTarget(*wholeFrame_, Rect::FromCorners({0, 0}, size));
@@ -64,7 +58,7 @@ Bitmap Renderer::DrawLastFrameWhole() {
     return gpu.Read(*wholeFrame_);
 }
 
-std::vector<Rect> Renderer::Draw(const Node& root, Texture* target, bool isStill, KeptFrame& kept) {
+std::vector<Rect> Renderer::Draw(const Node& root, bool isStill, KeptFrame& kept) {
     const auto start = std::chrono::steady_clock::now();
     if (!painter_->PaintTree(root, isStill)) MarkChanged();
     list_->Optimise();
@@ -80,20 +74,17 @@ std::vector<Rect> Renderer::Draw(const Node& root, Texture* target, bool isStill
                       std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count()};
     if (region.empty()) return region;
 
-    for (const Rect& part : region) lastFrame_.drawnShare += Area(part) / Area(screen);
+    for (const Rect& part : region) lastFrame_.drawnShare += part.Area() / screen.Area();
     Gpu& gpu = Gpu::Current();
-    if (target)
-        gpu.BeginTarget(*target, screen);
-    else
-        gpu.BeginWindow(size, screen);
+    gpu.BeginTarget(Frame(), screen);
     lastFrame_.drawCalls = list_->Submit(gpu);
     return region;
 }
 
-Texture& Renderer::OffscreenBuffer() {
+Texture& Renderer::Frame() {
     const Vec2i size = Screen::Current().PixelSize();
-    if (!offscreen_ || offscreen_->Size() != size) offscreen_ = Texture::Target(size, PixelFormat::RGBA8);
-    return *offscreen_;
+    if (!frame_ || frame_->Size() != size) frame_ = Texture::Target(size, PixelFormat::RGBA8);
+    return *frame_;
 }
 
 }  // namespace mosaria

@@ -10,10 +10,6 @@ constexpr float kSolid = 1e6f;
 /// A smaller shape is cheaper in one piece than as a rim around a plain inside.
 constexpr float kAreaWorthSplitting = 64 * 64;
 
-Rect WholePixelsAround(const Rect& rect) {
-    return Rect::FromCorners(glm::floor(rect.Min()), glm::ceil(rect.Max()));
-}
-
 Rect WholePixelsWithin(const Rect& rect) {
     return Rect::FromCorners(glm::ceil(rect.Min()), glm::floor(rect.Max()));
 }
