@@ -233,7 +233,13 @@ TEST_F(Tour, Puzzle) {
     // The third game points out the themes, which nobody has tried yet.
     Look("themes_tip").TapNode("ToolBar/Themes");
     Visit("Themes/8", "themes").TapNode("Themes/4").TapNode("CloseCell/Close").Place(3);
-    Look("two_rows").GoBack().Restart();
+    Look("two_rows");
+    // In close and moved about, which draws the whole board anew at every step, and out again.
+    player.UseHands().Zoom(2.5f);
+    const Vec2 size(Tourist().device.screenSize);
+    player.Host().Drag(size * Vec2(0.6f, 0.55f), size * Vec2(0.4f, 0.45f), 0.4);
+    player.UseHands().Zoom(0.4f);
+    player.GoBack().Restart();
     Look("last_progress", 1.5);
 }
 

@@ -51,7 +51,6 @@ void HeadlessHost::Step(int frames) {
         if (!application_->IsPaused()) AwaitBackgroundWork();
         Frame(kFrameSeconds);
     }
-    CheckDrawing();
 }
 
 void HeadlessHost::Frame(float seconds) {
@@ -66,15 +65,14 @@ void HeadlessHost::DrawIfChanged() {
     drawnAt_ = ChangeCount();
     Renderer& renderer = Renderer::Current();
     renderer.DrawOffscreen(Stage::Current().Root());
-    // A frame drawn whole is right by its nature; one drawn in part is compared with it at the end of the step.
-    const float drawn = renderer.LastFrame().drawnShare;
-    if (drawn > 0) isCheckDue_ = drawn < 1;
+    // A frame drawn whole is right by its nature. One drawn in part, or not at all because nothing seemed to change,
+    // keeps what the last frame left, which must be what the whole frame would draw.
+    if (renderer.LastFrame().drawnShare < 1) CheckDrawing();
 }
 
 void HeadlessHost::CheckDrawing() {
-    if (!std::exchange(isCheckDue_, false)) return;
     Renderer& renderer = Renderer::Current();
-    const Bitmap drawn = renderer.ReadOffscreen();
+    const Bitmap drawn = renderer.ReadFrame();
     const Bitmap whole = renderer.DrawLastFrameWhole();
     std::size_t differing = 0;
     Vec2i first{-1};

@@ -26,7 +26,7 @@ struct HeadlessOptions {
     /// How much real time a stretch of requests and worker jobs gets before the stepped clock runs on without it.
     std::chrono::milliseconds patience{2000};
     /// Draws every frame in which something changed, as a window does, over the last and only where it changed, and
-    /// after each step compares that with the same frame drawn whole. For tests of the drawing; it is slow.
+    /// compares each that is not drawn whole with the same frame drawn whole. For tests of the drawing; it is slow.
     bool checksDrawing = false;
 };
 
@@ -72,14 +72,12 @@ public:
     void Resize(Vec2i screenSize);
     Bitmap Screenshot();
 
-    /// With `checksDrawing`, when a frame has been drawn in part since the last check: compares what was drawn with
-    /// the same frame drawn whole. Step does it at its end.
-    void CheckDrawing();
-    /// How many checks found a frame that differed from the same frame drawn whole.
+    /// With `checksDrawing`, how many frames differed from the same frame drawn whole.
     int DrawingMismatches() const { return drawingMismatches_; }
 
 private:
     void DrawIfChanged();
+    void CheckDrawing();
 
     std::unique_ptr<GlWindow> graphics_;
     std::optional<float> dpi_;
@@ -91,7 +89,6 @@ private:
     std::chrono::steady_clock::duration waitedForWork_{};
     bool checksDrawing_ = false;
     std::uint64_t drawnAt_ = 0;
-    bool isCheckDue_ = false;
     int drawingMismatches_ = 0;
 };
 

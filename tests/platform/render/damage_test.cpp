@@ -2,6 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include "easel.h"
+#include "platform/core/changes.h"
+#include "platform/render/offscreen.h"
+#include "platform/render/shader.h"
+
 namespace mosaria {
 namespace {
 
@@ -72,6 +77,73 @@ TEST(Damage, ManyScatteredAreasEndAsAFewRectanglesThatHoldThemAll) {
     for (const Rect& area : areas)
         EXPECT_TRUE(std::ranges::any_of(region, [&](const Rect& rect) { return rect.Intersection(area) == area; }))
             << area.x << ", " << area.y;
+}
+
+TEST(Damage, AChangeSeenOnlyInWhatATextureHoldsOrInTheBackdropIsDrawn) {
+    constexpr int kSide = 100;
+    TestApp app({.screenSize = Vec2i(kSide), .checksDrawing = true});
+    Node& root = Stage::Current().Root().AddChild("Easel");
+    root.SetSize(Vec2(kSide)).SetScale(Screen::kWorldHeight / kSide);
+    const auto put = [&root]() -> Node& {
+        return root.AddChild("Item").Place(anchor::kBottomLeft, Vec2(30), Vec2(20)).SetPivot(anchor::kCenter);
+    };
+    const auto filled = [](Color color) {
+        const TexturePtr texture = Texture::Target({64, 64}, PixelFormat::RGBA8);
+        ClearTarget(*texture, color);
+        return texture;
+    };
+
+    // Each shows something red at (30, 30) and then makes it blue in a way that only what a texture holds, or the
+    // backdrop, tells.
+    const struct {
+        const char* what;
+        std::function<std::function<void()>()> show;
+    } cases[] = {
+        {"a picture that is drawn into",
+         [&] {
+             const TexturePtr picture = filled(kRed);
+             put().Add<RawImage>(picture);
+             return [=] { ClearTarget(*picture, kBlue); };
+         }},
+        {"a texture of a material that is drawn into",
+         [&] {
+             const TexturePtr mask = filled(kRed);
+             auto material = std::make_shared<Material>(std::make_shared<Shader>(
+                 Shader{"mask", "uniform sampler2D _Mask; vec4 Shade() { return texture(_Mask, uv); }"}));
+             material->SetTexture("_Mask", mask);
+             put().Add<Image>().SetMaterial(material);
+             return [=] { ClearTarget(*mask, kBlue); };
+         }},
+        {"smaller levels that are made again after the picture was drawn into",
+         [&] {
+             const TexturePtr picture = filled(kRed);
+             picture->GenerateMipmaps();
+             put().SetScale(0.2f).Add<RawImage>(picture);
+             return [=, &app] {
+                 // The small picture still shows the old level; then that level is made again.
+                 ClearTarget(*picture, kBlue);
+                 MarkChanged();
+                 app->Step();
+                 picture->GenerateMipmaps();
+             };
+         }},
+        {"the backdrop",
+         [&] {
+             auto& backdrop = root.AddChild("Backdrop").Fill().Add<Image>(kRed);
+             return [&backdrop] { backdrop.SetColor(kBlue); };
+         }},
+    };
+    for (const auto& [what, show] : cases) {
+        root.DestroyChildren();
+        const std::function<void()> change = show();
+        app->Step(3);
+        ASSERT_TRUE(IsColor(Renderer::Current().ReadFrame().At(30, kSide - 1 - 30), kRed)) << what;
+        change();
+        MarkChanged();
+        app->Step();
+        EXPECT_TRUE(IsColor(Renderer::Current().ReadFrame().At(30, kSide - 1 - 30), kBlue)) << what;
+        EXPECT_EQ(app->DrawingMismatches(), 0) << what;
+    }
 }
 
 }  // namespace

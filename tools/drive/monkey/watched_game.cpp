@@ -54,12 +54,11 @@ void WatchedGame::Frame(float seconds) {
 void WatchedGame::Wait(float seconds) {
     const int frames = static_cast<int>(std::ceil(seconds / kLongestFrame));
     for (int i = 0; i < frames; ++i) Frame(seconds / frames);
-    host_->CheckDrawing();
-    if (host_->DrawingMismatches() > 0) throw BrokenRule("A frame drawn where it changed differs from the whole frame");
 }
 
 void WatchedGame::Audit() {
     if (const std::scoped_lock lock(mutex_); !loggedException_.empty()) throw BrokenRule(loggedException_);
+    if (host_->DrawingMismatches() > 0) throw BrokenRule("A frame drawn where it changed differs from the whole frame");
     if (options_.auditsDiamonds) diamonds_.AfterFrame();
     const Puzzle* board = Board();
     if (board) AuditPieces(*board);

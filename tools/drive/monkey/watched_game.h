@@ -39,7 +39,7 @@ struct Tally {
 
 /// The whole game without a display, run after run on one data folder, and audited after every frame. A frame throws
 /// BrokenRule when a piece or a diamond goes astray, or the game logs an exception of its own code; with the device's
-/// `checksDrawing`, a wait throws it when a frame drawn where it changed differs from the same frame drawn whole.
+/// `checksDrawing`, also when it was drawn where it changed and differs from the same frame drawn whole.
 class WatchedGame {
 public:
     explicit WatchedGame(WatchOptions options);
