@@ -152,16 +152,16 @@ run_once() {
     cache=$(mktemp -d -p "$scratch")
 
     start_game "$data" "$cache" "$size"
-    "$watch" tap "$window" $decline >/dev/null
-    "$watch" tap "$window" $picture >/dev/null
-    for at in "${wheel[@]}"; do "$watch" tap "$window" $at >/dev/null; done
+    "$watch" click "$window" $decline
+    "$watch" click "$window" $picture
+    for at in "${wheel[@]}"; do "$watch" click "$window" $at; done
     record new "$(value seconds "$("$watch" tap "$window" $play)")"
     record hand "$(value core_percent "$("$watch" still "$window" "$pid" 10)")"
     quit_game
     first_peak=$peak
 
     start_game "$data" "$cache" "$size"
-    "$watch" tap "$window" $picture >/dev/null
+    "$watch" click "$window" $picture
     record reopened "$(value seconds "$("$watch" tap "$window" $resume)")"
     # The hint button starts to pulse after ten seconds on the board.
     sleep 9
@@ -169,6 +169,7 @@ run_once() {
     reply=$("$watch" drag "$window" "$pid" $piece $circle 5)
     record drag_cpu "$(value cpu_seconds_per_second "$reply")"
     record drag_fps "$(value frames_per_second "$reply")"
+    record drag_on_time "$(value on_time_percent "$reply")"
     quit_game
     record memory "$(awk -v a="$first_peak" -v b="$peak" 'BEGIN { print (a > b ? a : b) }')"
     rm -rf "$data" "$cache"
@@ -186,7 +187,7 @@ summary() {
 }
 
 for size in "$@"; do
-    rm -f "$scratch"/{new,hand,reopened,hint,drag_cpu,drag_fps,memory}
+    rm -f "$scratch"/{new,hand,reopened,hint,drag_cpu,drag_fps,drag_on_time,memory}
     echo "Learning where to click at $size from the driver" >&2
     learn_positions "$(mktemp -d -p "$scratch")" "$size"
     echo "Decline at $decline, the picture at $picture, the wheel at ${wheel[*]}, Play at $play, Continue at $resume," \
@@ -199,6 +200,7 @@ for size in "$@"; do
     printf '  %-70s %s\n' \
         "Dragging one piece in circles for 5 s, CPU seconds per second" "$(summary drag_cpu 2)" \
         "The same, frames per second" "$(summary drag_fps 0)" \
+        "The same, % of frames that came within 8.3 ms of the one before" "$(summary drag_on_time 1)" \
         "The board untouched for 10 s, the hint button pulsing, % of one core" "$(summary hint 1)" \
         "The same on a first start, the tutorial's hand looping, % of one core" "$(summary hand 1)" \
         "From the click on Play to the last change of the screen, new puzzle, s" "$(summary new 2)" \

@@ -11,6 +11,7 @@
 #include <sstream>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 #include <CLI/CLI.hpp>
 #include <X11/Xlib.h>
@@ -42,6 +43,8 @@ constexpr double kLargeShare = 1.0 / 8;
 /// A screen has arrived when no large change has followed for this long.
 constexpr Seconds kSettledAfter{3};
 constexpr Seconds kLongestSettling{60};
+/// A frame at 120 a second takes 8.3 ms, which the server's clock, in whole milliseconds, may show as up to 9.
+constexpr unsigned long kFrameMilliseconds = 9;
 /// A mouse reports its moves this often.
 constexpr double kMovesPerSecond = 120;
 constexpr Seconds kLiftSeconds{0.5};
@@ -76,10 +79,20 @@ private:
     std::string path_;
 };
 
-/// What the window showed over a stretch of time: its frames, and when the last large one came.
+/// What the window showed over a stretch of time: its frames, when each began on the server's clock, and when the
+/// last large one came.
 struct Watched {
     int frames = 0;
+    std::vector<unsigned long> frameTimes;
     std::optional<Clock::time_point> lastLargeFrame;
+
+    /// The share of frames that came within `milliseconds` of the one before.
+    double ShareWithin(unsigned long milliseconds) const {
+        if (frameTimes.size() < 2) return 0;
+        std::size_t within = 0;
+        for (std::size_t i = 1; i < frameTimes.size(); ++i) within += frameTimes[i] - frameTimes[i - 1] <= milliseconds;
+        return static_cast<double>(within) / static_cast<double>(frameTimes.size() - 1);
+    }
 };
 
 /// One client's view of the game's window.
@@ -96,7 +109,12 @@ public:
         pixels_ = static_cast<double>(attributes.width) * attributes.height;
         // Every rectangle of every change, so that the frames can be told apart and measured.
         damage_ = XDamageCreate(display_, window_, XDamageReportRawRectangles);
+        // The server reports the whole window as changed when the watch begins; that is no change of the game's.
         XSync(display_, False);
+        while (XPending(display_)) {
+            XEvent event;
+            XNextEvent(display_, &event);
+        }
     }
 
     ~GameWindow() {
@@ -166,6 +184,7 @@ private:
             const auto& change = reinterpret_cast<const XDamageNotifyEvent&>(event);
             if (!lastChange_ || change.timestamp - *lastChange_ > kSameFrameMilliseconds) {
                 ++watched.frames;
+                watched.frameTimes.push_back(change.timestamp);
                 framePixels_ = 0;
             }
             lastChange_ = change.timestamp;
@@ -183,14 +202,19 @@ private:
     double framePixels_ = 0;
 };
 
-/// Clicks, and gives the seconds from the click to the last large change that followed it.
-void Tap(GameWindow& window, Point at) {
+/// Clicks, and waits until the window has settled. Gives the time of the last large change that followed, if one did.
+std::optional<Clock::time_point> Click(GameWindow& window, Point at) {
     window.MoveTo(at);
     window.Press();
     window.Release();
+    return window.Settle();
+}
+
+/// Clicks, and gives the seconds from the click to the last large change that followed it.
+void Tap(GameWindow& window, Point at) {
     const Clock::time_point clicked = Clock::now();
-    const auto last = window.Settle();
-    if (!last) throw std::runtime_error("The window did not change after the click");
+    const auto last = Click(window, at);
+    if (!last) throw std::runtime_error("The window made no large change after the click");
     std::cout << fmt::format("seconds={:.3f}\n", Elapsed(clicked, *last));
 }
 
@@ -234,8 +258,8 @@ void Drag(GameWindow& window, const ProcessClock& process, Point from, Point cen
     const double seconds = Elapsed(roundStart, Clock::now());
     const double cpu = process.Used() - cpuBefore;
     window.Release();
-    std::cout << fmt::format("cpu_seconds_per_second={:.3f} frames_per_second={:.1f}\n", cpu / seconds,
-                             watched.frames / seconds);
+    std::cout << fmt::format("cpu_seconds_per_second={:.3f} frames_per_second={:.1f} on_time_percent={:.1f}\n",
+                             cpu / seconds, watched.frames / seconds, 100 * watched.ShareWithin(kFrameMilliseconds));
 }
 
 }  // namespace
@@ -271,6 +295,10 @@ int main(int argc, char** argv) {
     addWindow(tap);
     addPoint(tap, at, "at");
 
+    CLI::App* click = commandLine.add_subcommand("click", "Clicks, and waits as settle does");
+    addWindow(click);
+    addPoint(click, at, "at");
+
     CLI::App* still = commandLine.add_subcommand(
         "still", "Touches nothing for a while, and prints the game's share of one core and the frames per second");
     addWindow(still);
@@ -292,6 +320,7 @@ int main(int argc, char** argv) {
     try {
         GameWindow window(windowId);
         if (settle->parsed()) window.Settle();
+        if (click->parsed()) Click(window, at);
         if (tap->parsed()) Tap(window, at);
         if (still->parsed()) Still(window, ProcessClock(pid), Seconds(seconds));
         if (drag->parsed()) Drag(window, ProcessClock(pid), at, centre, radius, Seconds(seconds));
