@@ -153,7 +153,10 @@ void HeadlessHost::Resize(Vec2i screenSize) {
 }
 
 Bitmap HeadlessHost::Screenshot() {
-    return Renderer::Current().Capture(Stage::Current().Root());
+    Renderer& renderer = Renderer::Current();
+    Bitmap shot = renderer.Capture(Stage::Current().Root());
+    if (checksDrawing_ && renderer.LastFrame().drawnShare < 1) CheckDrawing();
+    return shot;
 }
 
 }  // namespace mosaria

@@ -9,8 +9,6 @@
 #include "platform/render/painter.h"
 
 namespace mosaria {
-namespace {}  // namespace
-
 Renderer::Renderer() : list_(std::make_unique<DrawList>()), painter_(std::make_unique<Painter>(*list_)) {}
 
 Renderer::~Renderer() = default;
@@ -36,6 +34,8 @@ void Renderer::Rehearse(const Node& root) {
     KeptFrame none;
     Draw(root, true, none);
     Gpu::Current().Finish();
+    // What the list holds goes with the rehearsal's tree.
+    list_->Reset(Rect());
     kept_ = {};
 }
 
