@@ -9,6 +9,7 @@
 #include "platform/render/painter.h"
 
 namespace mosaria {
+
 Renderer::Renderer() : list_(std::make_unique<DrawList>()), painter_(std::make_unique<Painter>(*list_)) {}
 
 Renderer::~Renderer() = default;
