@@ -11,7 +11,10 @@ first_seed=${FIRST_SEED:-1}
 events_per_seed=10000
 processes=${PROCESSES:-$(nproc)}
 scratch=$(mktemp -d)
-export LSAN_OPTIONS="suppressions=$PWD/.ci/lsan.supp:print_suppressions=0" UBSAN_OPTIONS=print_stacktrace=1
+# As in the sanitizer preset: the leak checker's guess at where a dynamically loaded library's thread-local block
+# ends reads a heap header as a range, and crashes when the block happens to start 16 bytes into a page.
+export ASAN_OPTIONS=intercept_tls_get_addr=0 UBSAN_OPTIONS=print_stacktrace=1
+export LSAN_OPTIONS="suppressions=$PWD/.ci/lsan.supp:print_suppressions=0"
 
 # small_copy PRESET PROGRAM gives the path of a copy that finds the game's pictures shrunk: nine tenths of a run would
 # otherwise go into moving pixels.
