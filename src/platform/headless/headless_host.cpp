@@ -67,13 +67,11 @@ void HeadlessHost::DrawIfChanged() {
     renderer.DrawOffscreen(Stage::Current().Root());
     // A frame drawn whole is right by its nature. One drawn in part, or not at all because nothing seemed to change,
     // keeps what the last frame left, which must be what the whole frame would draw.
-    if (renderer.LastFrame().drawnShare < 1) CheckDrawing();
+    if (renderer.LastFrame().drawnShare < 1) CheckDrawing(renderer.ReadFrame());
 }
 
-void HeadlessHost::CheckDrawing() {
-    Renderer& renderer = Renderer::Current();
-    const Bitmap drawn = renderer.ReadFrame();
-    const Bitmap whole = renderer.DrawLastFrameWhole();
+void HeadlessHost::CheckDrawing(const Bitmap& drawn) {
+    const Bitmap whole = Renderer::Current().DrawLastFrameWhole();
     std::size_t differing = 0;
     Vec2i first{-1};
     for (std::size_t index = 0; index < drawn.pixels.size(); index += 4) {
@@ -155,7 +153,7 @@ void HeadlessHost::Resize(Vec2i screenSize) {
 Bitmap HeadlessHost::Screenshot() {
     Renderer& renderer = Renderer::Current();
     Bitmap shot = renderer.Capture(Stage::Current().Root());
-    if (checksDrawing_ && renderer.LastFrame().drawnShare < 1) CheckDrawing();
+    if (checksDrawing_ && renderer.LastFrame().drawnShare < 1) CheckDrawing(shot);
     return shot;
 }
 

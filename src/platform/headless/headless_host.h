@@ -77,7 +77,8 @@ public:
 
 private:
     void DrawIfChanged();
-    void CheckDrawing();
+    /// Compares `drawn`, the last frame as it was kept, with the same frame drawn whole.
+    void CheckDrawing(const Bitmap& drawn);
 
     std::unique_ptr<GlWindow> graphics_;
     std::optional<float> dpi_;
