@@ -11,8 +11,8 @@ first_seed=${FIRST_SEED:-1}
 events_per_seed=10000
 processes=${PROCESSES:-$(nproc)}
 scratch=$(mktemp -d)
-# As in the sanitizer preset: the leak checker's guess at where a dynamically loaded library's thread-local block
-# ends reads a heap header as a range, and crashes when the block happens to start 16 bytes into a page.
+# As in the sanitizer preset: the leak checker takes the bounds of a dynamically loaded library's thread-local block
+# from the 16 bytes before it when the block starts 16 bytes into a page, reads a heap header there, and crashes.
 export ASAN_OPTIONS=intercept_tls_get_addr=0 UBSAN_OPTIONS=print_stacktrace=1
 export LSAN_OPTIONS="suppressions=$PWD/.ci/lsan.supp:print_suppressions=0"
 
