@@ -2,6 +2,7 @@
 
 #include "model/game_type.h"
 #include "platform/io/files.h"
+#include "platform/io/json.h"
 #include "services/save/save_app_service.h"
 #include "services/save/save_game_service.h"
 #include "support/test_app.h"
@@ -137,26 +138,90 @@ TEST_F(Saves, NoIdLeavesTheFolderOrTakesTheNameOfAJourneyFile) {
     EXPECT_EQ(*ReadFile(games / "journey_current.json"), kJourney);
 }
 
-// Names once escaped spaces and every letter beyond a to z. A game saved so is found, and moves to its own name,
-// unless it has been saved there since.
-TEST_F(Saves, AGameUnderItsFormerNameIsFoundAndMovesToItsOwn) {
-    const std::string id = "Over the Hills 猫";
-    SaveGameService::SaveGame(Snapshot(id, 36, 5), 0);
-    fs::rename(games / id, games / "Over%20the%20Hills%20%E7%8C%AB");
-    SaveGameService::SaveGame(Snapshot("b c", 36, 1), 0);
-    fs::rename(games / "b c", games / "b%20c");
-    SaveGameService::SaveGame(Snapshot("b c", 36, 2), 0);
+struct SaveOnDisk {
+    std::string file;
+    std::string id;
+    std::int64_t saveTime = 0;
+};
 
+class FormerNames : public Saves {
+protected:
+    void Put(const SaveOnDisk& save) {
+        const SavedGameData game{.puzzleId = save.id, .saveTime = save.saveTime};
+        ASSERT_TRUE(WriteJsonFile(games / save.file, game, JsonForm::Exact));
+    }
+
+    std::vector<std::string> Files() const {
+        std::vector<std::string> names;
+        for (const fs::path& file : ListFiles(games)) names.push_back(file.filename());
+        return names;
+    }
+
+    /// Each game of the saves as its id and save time, and then the files in the folder.
+    std::string GamesAndFiles(const std::vector<SaveOnDisk>& saves) {
+        std::vector<std::string> ids;
+        for (const SaveOnDisk& save : saves)
+            if (std::ranges::find(ids, save.id) == ids.end()) ids.push_back(save.id);
+        std::string description;
+        for (const std::string& id : ids)
+            if (const auto game = SaveGameService::LoadSavedGameData(id))
+                description += fmt::format("{} {}, ", game->puzzleId, game->saveTime);
+            else
+                description += id + " lost, ";
+        return description + fmt::format("{}", fmt::join(Files(), " "));
+    }
+};
+
+// Names once escaped spaces, every letter beyond a to z and "%", then for a while kept "%" as it was, so that some
+// ids shared a name. A game found under another name than its own moves there, and none is lost on the way: not
+// when its own name holds another game that must move first, nor when games lie in one another's files.
+TEST_F(FormerNames, GamesMoveToTheirOwnNamesAndNoneIsLost) {
+    const struct {
+        std::vector<SaveOnDisk> found;
+        std::string after;
+    } cases[] = {
+        {{{"a%2Fb", "a/b", 1}, {"a%252Fb", "a%2Fb", 2}, {"b%3Ac", "b:c", 3}, {"b%253Ac", "b%3Ac", 4}},
+         "a/b 1, a%2Fb 2, b:c 3, b%3Ac 4, a%252Fb a%2Fb b%253Ac b:c"},
+        {{{"%7Enew", "%7Enew", 2}, {"%2E%2E", "%2E%2E", 4}, {"%2E", ".", 5}},
+         "%7Enew 2, %2E%2E 4, . 5, %252E%252E %257Enew %2E"},
+        {{{"Over%20the%20Hills%20%E7%8C%AB", "Over the Hills 猫", 1}, {"%", "%", 2}},
+         "Over the Hills 猫 1, % 2, %25 Over the Hills 猫"},
+        {{{"k1", "k2", 2}, {"k2", "k3", 3}, {"k3", "k4", 4}}, "k2 2, k3 3, k4 4, k2 k3 k4"},
+        {{{"r1", "r2", 2}, {"r2", "r1", 1}}, "r2 2, r1 1, r1 r2"},
+        {{{"c%20d", "c d", 9}, {"c d", "c d", 5}, {"e%20f", "e f", 5}, {"e f", "e f", 5}, {"g%20h", "e f", 1}},
+         "c d 9, e f 5, c d e f"},
+    };
+    for (const auto& [found, after] : cases) {
+        app.Restart([&] {
+            fs::remove_all(games);
+            for (const SaveOnDisk& save : found) Put(save);
+        });
+        SaveGameService::Init();
+        EXPECT_EQ(GamesAndFiles(found), after);
+        app.Restart();
+        SaveGameService::Init();
+        EXPECT_EQ(GamesAndFiles(found), after) << "and so it stays";
+    }
+}
+
+TEST_F(FormerNames, AGameThatCannotMoveStaysWhereItIsAndGoesUnderBothNamesWhenDeleted) {
+    const std::vector<SaveOnDisk> found = {{"c%20d", "c d", 1}, {"a%2Fb", "a%2Fb", 2}};
+    for (const SaveOnDisk& save : found) Put(save);
+    {
+        const FileFaults fullDisk([] { return true; });
+        app.Restart();
+        SaveGameService::Init();
+    }
+    EXPECT_EQ(GamesAndFiles(found), "c d 1, a%2Fb 2, a%2Fb c%20d");
+
+    // "a/b" is the own name of the game that still lies there, which moves before it is written over.
+    SaveGameService::SaveGame(Snapshot("a/b"), 0);
+    EXPECT_EQ(GamesAndFiles({{"", "a/b"}, {"", "a%2Fb"}}), "a/b 0, a%2Fb 2, a%252Fb a%2Fb c%20d");
+
+    SaveGameService::DeleteSavedGameData("c d", "");
     app.Restart();
     SaveGameService::Init();
-    EXPECT_EQ(SaveGameService::LoadSavedGameData(id).value().data.size(), 5u);
-    EXPECT_EQ(SaveGameService::LoadSavedGameData("b c").value().data.size(), 2u);
-    EXPECT_THAT(ListFiles(games), ElementsAre(games / id, games / "b c"));
-
-    SaveGameService::DeleteSavedGameData(id, "");
-    app.Restart();
-    SaveGameService::Init();
-    EXPECT_FALSE(SaveGameService::LoadSavedGameData(id));
+    EXPECT_EQ(GamesAndFiles(found), "c d lost, a%2Fb 2, a%252Fb a%2Fb");
 }
 
 TEST_F(Saves, AnUnreadableGameIsAbsentAndLeftInPlace) {

@@ -82,14 +82,15 @@ void SyncFolder(const fs::path& folder) {
     if (const Descriptor opened(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC)); opened) ::fsync(*opened);
 }
 
-/// Whether the character at `i` could lead out of the folder, or make a name that is not the text's own.
+/// Whether the character at `i` could lead out of the folder, or make a name that is not the text's own. The escape
+/// mark itself is escaped, so that no two texts share a name.
 bool NeedsEscape(std::string_view text, std::size_t i) {
     const auto c = static_cast<unsigned char>(text[i]);
     const bool isSeparator = c == '/' || c == fs::path::preferred_separator;
     const bool isControl = c < 0x20 || c == 0x7F;
     const bool namesAFolder = text == "." || text == "..";
     const std::string_view rest = text.substr(i);
-    return isSeparator || isControl || namesAFolder || rest.starts_with(kUnfinishedMark) ||
+    return c == '%' || isSeparator || isControl || namesAFolder || rest.starts_with(kUnfinishedMark) ||
            rest.starts_with(kSetAsideMark);
 }
 
@@ -97,8 +98,11 @@ std::string Escaped(char c) {
     return fmt::format("%{:02X}", static_cast<unsigned char>(c));
 }
 
-bool IsWithinLetter(char c) {
-    return (static_cast<unsigned char>(c) & 0xC0) == 0x80;
+/// Whether a name cut before `end` would split a letter or an escape.
+bool SplitsAt(std::string_view name, std::size_t end) {
+    const bool withinLetter = (static_cast<unsigned char>(name[end]) & 0xC0) == 0x80;
+    const bool withinEscape = name[end - 1] == '%' || (end >= 2 && name[end - 2] == '%');
+    return withinLetter || withinEscape;
 }
 
 /// FNV-1a: unlike std::hash, the same in every build.
@@ -237,9 +241,10 @@ std::string SafeFileName(std::string_view text) {
         else
             name += text[i];
     if (name.size() <= kLongestSafeName) return name;
+    // Every "%" of a whole name begins an escape, so none holds "%%" and no cut name can meet one.
     const std::string ending = fmt::format("%%{:016X}", Fingerprint(text));
     std::size_t kept = kLongestSafeName - ending.size();
-    while (kept > 0 && IsWithinLetter(name[kept])) --kept;
+    while (kept > 0 && SplitsAt(name, kept)) --kept;
     return name.substr(0, kept) + ending;
 }
 

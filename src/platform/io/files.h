@@ -44,10 +44,11 @@ void RemoveUnfinishedWrites(const std::filesystem::path& folder, std::span<const
 /// The files directly in `folder`, by name, without those that WriteFile left unfinished or SetAside renamed.
 std::vector<std::filesystem::path> ListFiles(const std::filesystem::path& folder);
 
-/// The one way outside text becomes a file name. What can neither lead out of the folder nor break the name stays as
-/// it is: letters of any script, digits, spaces, punctuation. Path separators, control characters, a whole "." or ".."
-/// and the "~" that begins a mark of WriteFile or SetAside are escaped as "%" and two hex digits; an empty text
-/// becomes "%". A name too long for the system is cut short at a whole letter, and ends in a fingerprint of the text.
+/// The one way outside text becomes a file name, and a different name for every text. What can neither lead out of
+/// the folder nor break the name stays as it is: letters of any script, digits, spaces, punctuation. Path separators,
+/// control characters, "%", a whole "." or ".." and the "~" that begins a mark of WriteFile or SetAside are escaped as
+/// "%" and two hex digits; an empty text becomes "%". A name too long for the system is cut short at a whole letter
+/// or escape and ends in "%%" and a 64-bit fingerprint of the text, which no whole name holds.
 std::string SafeFileName(std::string_view text);
 
 /// For tests: while it exists, each system operation of WriteFile first asks `shouldFail`, and fails as on a full disk

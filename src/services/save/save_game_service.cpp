@@ -4,12 +4,12 @@
 #include <map>
 
 #include "model/game_type.h"
-#include "model/settings.h"
 #include "platform/core/jobs.h"
 #include "platform/core/log.h"
 #include "platform/core/run_state.h"
 #include "platform/io/files.h"
 #include "platform/io/json.h"
+#include "services/save/game_files.h"
 #include "services/save/save_app_service.h"
 
 namespace mosaria {
@@ -18,7 +18,8 @@ namespace {
 namespace fs = std::filesystem;
 
 struct GameStore {
-    std::map<std::string, SavedGameData, std::less<>> savedGameDataDictionary;
+    GameFiles::Games savedGameDataDictionary;
+    GameFiles files;
     JourneySaves journey;
 };
 
@@ -26,20 +27,8 @@ auto& Games() {
     return PerRun<GameStore>().savedGameDataDictionary;
 }
 
-fs::path SaveFolder() {
-    return DataFolder() / Settings::GameData::SaveFolderPath;
-}
-
-bool IsJourneyName(std::string_view name) {
-    using namespace Settings::GameData;
-    return name == JourneyFolderPath || name == JourneyCurrentFile || name == JourneyCurrentAwardFile ||
-           name == JourneyCacheFile;
-}
-
-fs::path SaveFile(std::string_view id) {
-    // So that a picture named as a journey file takes the place of neither that file nor another picture's.
-    const bool isMarked = IsJourneyName(id) || id.starts_with('@');
-    return SaveFolder() / ((isMarked ? "@" : "") + SafeFileName(id));
+GameFiles& Files() {
+    return PerRun<GameStore>().files;
 }
 
 void LogUnreadable(const fs::path& file, const Failure& failure) {
@@ -69,16 +58,6 @@ PlayedPuzzleData PlayedEntry(const PuzzleSnapshot& puzzle) {
             .PictureSource = picture.PictureSource()};
 }
 
-bool WriteGame(const SavedGameData& game) {
-    const fs::path file = SaveFile(game.puzzleId);
-    const Status status = WriteJsonFile(file, game, JsonForm::Exact);
-    if (status)
-        LogInfo("Saved puzzle progress {} to {}", game.puzzleId, file.string());
-    else
-        LogError("SaveGame WriteAllText failed: {}\nPath:{}", status.Error().message, file.string());
-    return static_cast<bool>(status);
-}
-
 struct FoundGame {
     fs::path file;
     SavedGameData game;
@@ -86,8 +65,8 @@ struct FoundGame {
 
 std::vector<FoundGame> ReadSaveFolder() {
     std::error_code ignored;  // A folder that cannot be made holds no games, and the first save reports it.
-    fs::create_directories(SaveFolder(), ignored);
-    const std::vector<fs::path> files = ListFiles(SaveFolder());
+    fs::create_directories(SavedGamesFolder(), ignored);
+    const std::vector<fs::path> files = ListFiles(SavedGamesFolder());
     std::vector<std::optional<SavedGameData>> read(files.size());
     ParallelFor(static_cast<int>(files.size()),
                 [&](int i) { read[i] = SaveGameService::TryReadSavedGameData(files[i]); });
@@ -98,14 +77,12 @@ std::vector<FoundGame> ReadSaveFolder() {
     return found;
 }
 
-/// Games saved while file names kept fewer characters may lie under another name than their own. Such a file moves
-/// to the game's own name, unless one is there already, which is then the newer. Gives whether it is the one to keep.
-bool MoveToOwnName(const fs::path& file, const SavedGameData& game) {
-    const bool isKept = !Games().contains(game.puzzleId);
-    // Where the game cannot be written, the old file serves until the next start.
-    if (isKept && !WriteGame(game)) return true;
-    if (const Status status = RemoveFile(file); !status) LogError("{}", status.Error().message);
-    return isKept;
+/// The copy to keep of a game found in several files: the one saved last, or else the one under its own name.
+bool IsOlder(const FoundGame& copy, const FoundGame& other) {
+    const auto order = [](const FoundGame& found) {
+        return std::pair(found.game.saveTime, found.file == SaveFile(found.game.puzzleId));
+    };
+    return order(copy) < order(other);
 }
 
 }  // namespace
@@ -121,16 +98,23 @@ int PlacedCount(const SavedGameData& game) {
 }
 
 void SaveGameService::Init() {
-    std::vector<FoundGame> found = ReadSaveFolder();
-    // Those under their own names first: a game found under two names keeps the file of its own.
-    std::ranges::stable_partition(found,
-                                  [](const FoundGame& save) { return save.file == SaveFile(save.game.puzzleId); });
-    for (auto& [file, game] : found) {
-        if (game.puzzleId.empty()) continue;
-        if (file != SaveFile(game.puzzleId) && !MoveToOwnName(file, game)) continue;
-        SavedGameData& kept = Games()[game.puzzleId];
-        kept = std::move(game);
+    std::map<std::string, std::vector<FoundGame>> copies;
+    for (FoundGame& found : ReadSaveFolder())
+        if (!found.game.puzzleId.empty()) copies[found.game.puzzleId].push_back(std::move(found));
+
+    // Games saved while file names were made otherwise move to their own, all of them known before the first moves.
+    std::vector<std::string> moving;
+    for (auto& [id, found] : copies) {
+        for (const FoundGame& copy : found)
+            if (copy.file != SaveFile(id)) Files().AddFormer(copy.file, id);
+        FoundGame& newest = *std::ranges::max_element(found, IsOlder);
+        if (newest.file != SaveFile(id)) moving.push_back(id);
+        Games()[id] = std::move(newest.game);
     }
+    for (const auto& [id, game] : Games())
+        if (std::ranges::find(moving, id) == moving.end()) Files().RemoveFormer(id);
+    for (const std::string& id : moving)
+        if (Files().HasFormer(id)) Files().Write(Games().at(id), Games());
 }
 
 void SaveGameService::ConnectJourney(JourneySaves journey) {
@@ -147,14 +131,15 @@ void SaveGameService::SaveGame(PuzzleSnapshot puzzle, int puzzleProgress) {
         return;
     }
     Games()[game.puzzleId] = game;
-    WriteGame(game);
+    Files().Write(game, Games());
     SaveAppService::AddPlayedGame(PlayedEntry(puzzle));
 }
 
 std::optional<SavedGameData> SaveGameService::LoadSavedGameData(std::string_view id) {
     if (const auto kept = Games().find(id); kept != Games().end()) return kept->second;
     auto game = TryReadSavedGameData(SaveFile(id));
-    if (game) Games().emplace(id, *game);
+    if (!game || game->puzzleId != id) return std::nullopt;
+    Games().emplace(id, *game);
     return game;
 }
 
@@ -168,7 +153,7 @@ bool SaveGameService::HaveSaveFile(std::string_view id) {
 }
 
 void SaveGameService::DeleteSavedGameData(std::string_view puzzleId, std::string_view settingsId) {
-    if (const Status status = RemoveFile(SaveFile(puzzleId)); !status) LogError("{}", status.Error().message);
+    Files().Remove(puzzleId);
     Games().erase(std::string(puzzleId));
     SaveAppService::DeletePlayedGameData(puzzleId, settingsId);
 }

@@ -64,40 +64,63 @@ TEST(Files, SafeNamesKeepEveryCharacterThatNeitherLeavesTheFolderNorBreaksTheNam
     const std::pair<std::string, std::string> cases[] = {
         {"Pic-01_512x512.v2.jpg", "Pic-01_512x512.v2.jpg"},
         {"puzzle_Over the Hills101.png", "puzzle_Over the Hills101.png"},
-        {"Ça & 猫 (2), 100% #1 ~ 'ok'!.jpg", "Ça & 猫 (2), 100% #1 ~ 'ok'!.jpg"},
+        {"Ça & 猫 (2), 100% #1 ~ 'ok'!.jpg", "Ça & 猫 (2), 100%25 #1 ~ 'ok'!.jpg"},
         {".hidden.", ".hidden."},
         {"", "%"},
+        {"%", "%25"},
         {".", "%2E"},
         {"..", "%2E%2E"},
         {"../x", "..%2Fx"},
+        {"a%2Fb", "a%252Fb"},
         {"a\tb\x7F\n", "a%09b%7F%0A"},
         {std::string("a\0b", 3), "a%00b"},
         {"x.jpg~new12", "x.jpg%7Enew12"},
         {"x~damaged", "x%7Edamaged"}};
     for (const auto& [text, name] : cases) EXPECT_EQ(SafeFileName(text), name) << text;
+}
 
+TEST(Files, EveryTextGetsAFileOfItsOwnInTheFolder) {
     std::string letters;
     for (int i = 0; i < 2000; ++i) letters += "猫";
-    const std::string texts[] = {"",
-                                 ".",
-                                 "..",
-                                 "../x",
-                                 "/etc/passwd",
-                                 "a~new1",
-                                 "b~damaged0",
-                                 std::string("a\0b", 3),
-                                 letters,
-                                 letters + "x",
-                                 std::string(5000, '/')};
+    const std::string escapes = "x" + std::string(3000, '/');
+    std::vector<std::string> texts = {"",
+                                      "%",
+                                      ".",
+                                      "%2E",
+                                      "..",
+                                      "%2E%2E",
+                                      "../x",
+                                      "/etc/passwd",
+                                      "a/b",
+                                      "a%2Fb",
+                                      "a%252Fb",
+                                      "~new",
+                                      "%7Enew",
+                                      "a~new1",
+                                      "b~damaged0",
+                                      std::string("a\0b", 3),
+                                      letters,
+                                      letters + "x",
+                                      escapes,
+                                      escapes + "/",
+                                      std::string(5000, '/')};
+    // Whole texts that read as the names cut from the long ones.
+    texts.push_back(SafeFileName(letters));
+    texts.push_back(SafeFileName(escapes));
+
     const TempFolder folder;
     for (const std::string& text : texts) {
         const std::string name = SafeFileName(text);
         EXPECT_LE(name.size(), 200u);
         ASSERT_TRUE(WriteFile(folder.Path() / name, text)) << text;
     }
-    EXPECT_EQ(ListFiles(folder.Path()).size(), std::size(texts)) << "each a whole file of its own, in the folder";
-    const std::string shortened = SafeFileName(letters);
-    EXPECT_EQ(shortened.substr(0, shortened.find("%%")).size() % std::string("猫").size(), 0u) << "at a whole letter";
+    EXPECT_EQ(ListFiles(folder.Path()).size(), texts.size()) << "each a whole file of its own, in the folder";
+    for (const std::string& text : texts) EXPECT_EQ(*ReadFile(folder.Path() / SafeFileName(text)), text) << text;
+
+    const std::size_t cutLetters = SafeFileName(letters).find("%%");
+    const std::size_t cutEscapes = SafeFileName(escapes).find("%%");
+    EXPECT_EQ(cutLetters % std::string("猫").size(), 0u) << "cut at a whole letter";
+    EXPECT_EQ((cutEscapes - 1) % std::string("%2F").size(), 0u) << "cut at a whole escape";
 }
 
 TEST(Resources, AreFoundWithOrWithoutTheirExtensionAndOnlyInTheirFolder) {

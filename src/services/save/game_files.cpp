@@ -1,0 +1,106 @@
+#include "services/save/game_files.h"
+
+#include <algorithm>
+
+#include "model/settings.h"
+#include "platform/core/log.h"
+#include "platform/io/files.h"
+#include "platform/io/json.h"
+
+namespace mosaria {
+namespace {
+
+namespace fs = std::filesystem;
+
+bool IsJourneyName(std::string_view name) {
+    using namespace Settings::GameData;
+    return name == JourneyFolderPath || name == JourneyCurrentFile || name == JourneyCurrentAwardFile ||
+           name == JourneyCacheFile;
+}
+
+bool WriteGame(const SavedGameData& game) {
+    const fs::path file = SaveFile(game.puzzleId);
+    const Status status = WriteJsonFile(file, game, JsonForm::Exact);
+    if (status)
+        LogInfo("Saved puzzle progress {} to {}", game.puzzleId, file.string());
+    else
+        LogError("SaveGame WriteAllText failed: {}\nPath:{}", status.Error().message, file.string());
+    return static_cast<bool>(status);
+}
+
+bool RemoveOrLog(const fs::path& file) {
+    const Status status = RemoveFile(file);
+    if (!status) LogError("{}", status.Error().message);
+    return static_cast<bool>(status);
+}
+
+}  // namespace
+
+fs::path SavedGamesFolder() {
+    return DataFolder() / Settings::GameData::SaveFolderPath;
+}
+
+fs::path SaveFile(std::string_view id) {
+    // So that a picture named as a journey file takes the place of neither that file nor another picture's.
+    const bool isMarked = IsJourneyName(id) || id.starts_with('@');
+    return SavedGamesFolder() / ((isMarked ? "@" : "") + SafeFileName(id));
+}
+
+void GameFiles::AddFormer(fs::path file, std::string id) {
+    former_.insert_or_assign(std::move(file), std::move(id));
+}
+
+bool GameFiles::HasFormer(std::string_view id) const {
+    return std::ranges::any_of(former_, [id](const auto& entry) { return entry.second == id; });
+}
+
+bool GameFiles::Write(const SavedGameData& game, const Games& games) {
+    std::set<std::string, std::less<>> moving;
+    return Write(game, games, moving);
+}
+
+bool GameFiles::Write(const SavedGameData& game, const Games& games, std::set<std::string, std::less<>>& moving) {
+    const fs::path own = SaveFile(game.puzzleId);
+    moving.insert(game.puzzleId);
+    if (const auto held = former_.find(own); held != former_.end() && held->second != game.puzzleId) {
+        // Games that lie in one another's files make a ring, which a free name breaks.
+        const bool isFree = moving.contains(held->second) ? Park(own) : Write(games.at(held->second), games, moving);
+        if (!isFree) return false;
+    }
+    if (!WriteGame(game)) return false;
+    RemoveFormer(game.puzzleId);
+    return true;
+}
+
+void GameFiles::RemoveFormer(std::string_view id) {
+    for (auto file = former_.begin(); file != former_.end();)
+        // One that stays is tried again when the game is next written or deleted.
+        if (file->second == id && RemoveOrLog(file->first))
+            file = former_.erase(file);
+        else
+            ++file;
+}
+
+void GameFiles::Remove(std::string_view id) {
+    if (const fs::path own = SaveFile(id); !former_.contains(own)) RemoveOrLog(own);
+    RemoveFormer(id);
+}
+
+bool GameFiles::Park(const fs::path& file) {
+    // No game's name ends in a "%" of its own, nor does any file that the folder hides.
+    fs::path parked = file;
+    std::error_code error;
+    do parked += "%";
+    while (fs::exists(parked, error));
+    fs::rename(file, parked, error);
+    if (error) {
+        LogError("SaveGameService: cannot move {} aside: {}", file.string(), error.message());
+        return false;
+    }
+    auto held = former_.extract(file);
+    held.key() = parked;
+    former_.insert(std::move(held));
+    return true;
+}
+
+}  // namespace mosaria
