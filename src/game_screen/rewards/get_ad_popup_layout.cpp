@@ -15,7 +15,7 @@ constexpr Vec2 kNumberSize{600, 170};
 
 void BuildGetADPopup(Node& root) {
     auto& popup = root.Add<GetADPopup>();
-    const PopupFrame frame = MakePopup(popup, {.title = "Free Diamonds"_loc, .closeButton = true});
+    const PopupFrame frame = MakePopup(popup, {.title = "Free Stars"_loc, .closeButton = true});
 
     Node& prize = AddNode(frame.body, "Prize", Sized({0, kPrizeHeight}));
     AddRays(prize, At(anchor::kCenter, kHeapCenter, Vec2(kRaysSize)), celebration::kGold);

@@ -8,7 +8,7 @@ constexpr HouseCampaign kCampaigns[] = {
      Color::Rgb(0xFFE6CF)},
     {"journey", "Set off on a journey"_loc, "Solve puzzles and collect postcards."_loc, "house_ads/journey",
      Color::Rgb(0xD5EEF7)},
-    {"collections", "Discover the collections"_loc, "Unlock beautiful pictures with your diamonds."_loc,
+    {"collections", "Discover the collections"_loc, "Unlock beautiful pictures with your stars."_loc,
      "house_ads/collections", Color::Rgb(0xDEDCF6)},
 };
 

@@ -41,7 +41,7 @@ ConsentForm BuildConsentForm(Node& root) {
     AddHeading(body);
     AddLabel(
         body, "Message",
-        "May we show you ads? They keep the game free and can earn you hints and diamonds. You can play either way."_loc,
+        "May we show you ads? They keep the game free and can earn you hints and stars. You can play either way."_loc,
         text_style::kBody.In(palette::kQuietInk).Left().Wrapped(), AlongTop(kMessageHeight, kDiscSize + metrics::kGap));
     return {&AddPrimaryButton(body, "Accept", "Accept"_loc, At(anchor::kBottomRight, {0, 0}, kAnswerSize)),
             &AddSecondaryButton(body, "Decline", "Decline"_loc, At(anchor::kBottomLeft, {0, 0}, kAnswerSize))};
