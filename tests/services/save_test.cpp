@@ -205,23 +205,106 @@ TEST_F(FormerNames, GamesMoveToTheirOwnNamesAndNoneIsLost) {
 }
 
 TEST_F(FormerNames, AGameThatCannotMoveStaysWhereItIsAndGoesUnderBothNamesWhenDeleted) {
-    const std::vector<SaveOnDisk> found = {{"c%20d", "c d", 1}, {"a%2Fb", "a%2Fb", 2}};
+    const std::vector<SaveOnDisk> found = {{"c d", "c d", 0}, {"c%20d", "c d", 1}, {"a%2Fb", "a%2Fb", 2}};
     for (const SaveOnDisk& save : found) Put(save);
     {
         const FileFaults fullDisk([] { return true; });
         app.Restart();
         SaveGameService::Init();
     }
-    EXPECT_EQ(GamesAndFiles(found), "c d 1, a%2Fb 2, a%2Fb c%20d");
+    EXPECT_EQ(GamesAndFiles(found), "c d 1, a%2Fb 2, a%2Fb c d c%20d");
+    std::vector<std::string> listed;
+    for (const SavedGameData& game : SaveGameService::GetAllSavedGames())
+        listed.push_back(fmt::format("{} {}", game.puzzleId, game.saveTime));
+    EXPECT_THAT(listed, ElementsAre("a%2Fb 2", "c d 1")) << "the newest copy of each";
 
-    // "a/b" is the own name of the game that still lies there, which moves before it is written over.
+    // "a/b" is the own name of the file where "a%2Fb" still lies: nothing of "a/b" is found there, deleting "a/b"
+    // leaves it, and "a%2Fb" moves before the file is written over.
+    EXPECT_FALSE(SaveGameService::LoadSavedGameData("a/b"));
+    SaveGameService::DeleteSavedGameData("a/b", "");
     SaveGameService::SaveGame(Snapshot("a/b"), 0);
-    EXPECT_EQ(GamesAndFiles({{"", "a/b"}, {"", "a%2Fb"}}), "a/b 0, a%2Fb 2, a%252Fb a%2Fb c%20d");
+    EXPECT_EQ(GamesAndFiles({{"", "a/b"}, {"", "a%2Fb"}}), "a/b 0, a%2Fb 2, a%252Fb a%2Fb c d c%20d");
 
     SaveGameService::DeleteSavedGameData("c d", "");
     app.Restart();
     SaveGameService::Init();
     EXPECT_EQ(GamesAndFiles(found), "c d lost, a%2Fb 2, a%252Fb a%2Fb");
+}
+
+TEST_F(FormerNames, AGameDeletedWhereItCouldNotBeRemovedMakesWayForTheOneWhoseNameItHeld) {
+    Put({"a%2Fb", "a%2Fb", 2});
+    {
+        const FileFaults brokenDisk([] { return true; });
+        app.Restart();
+        SaveGameService::Init();
+        SaveGameService::DeleteSavedGameData("a%2Fb", "");
+    }
+    SaveGameService::SaveGame(Snapshot("a/b"), 0);
+    app.Restart();
+    SaveGameService::Init();
+    EXPECT_EQ(GamesAndFiles({{"", "a/b"}, {"", "a%2Fb"}}), "a/b 0, a%2Fb lost, a%2Fb");
+}
+
+TEST_F(FormerNames, AMoveThatFailsAnywhereOverwritesNothing) {
+    const std::vector<SaveOnDisk> chain = {{"k1", "k2", 2}, {"k2", "k3", 3}, {"k3", "k4", 4}};
+    int failAt = 0;
+    for (bool hasFailed = true; hasFailed; ++failAt) {
+        app.Restart([&] {
+            fs::remove_all(games);
+            for (const SaveOnDisk& save : chain) Put(save);
+        });
+        {
+            int operations = 0;
+            const FileFaults faults([&] { return operations++ == failAt; });
+            SaveGameService::Init();
+            hasFailed = operations > failAt;
+        }
+        app.Restart();
+        SaveGameService::Init();
+        EXPECT_EQ(GamesAndFiles(chain), "k2 2, k3 3, k4 4, k2 k3 k4") << "failing at " << failAt;
+    }
+    EXPECT_GT(failAt, 8);
+}
+
+// A save whose own name holds a game that has yet to move, with any one file operation failing on the way, and then
+// that game saved again, or the new one deleted.
+TEST_F(FormerNames, ASaveThatFailsAnywhereKeepsTheGameThatWasInItsWayAndADeletedGameStaysDeleted) {
+    for (const bool deletes : {false, true}) {
+        int failAt = 0;
+        for (bool hasFailed = true; hasFailed; ++failAt) {
+            app.Restart([&] {
+                fs::remove_all(games);
+                Put({"a%2Fb", "a%2Fb", 2});
+            });
+            {
+                const FileFaults fullDisk([] { return true; });
+                SaveGameService::Init();
+            }
+            {
+                int operations = 0;
+                const FileFaults faults([&] { return operations++ == failAt; });
+                SaveGameService::SaveGame(Snapshot("a/b"), 0);
+                hasFailed = operations > failAt;
+            }
+            const auto inItsFile = SaveGameService::TryReadSavedGameData(games / "a%2Fb");
+            const bool isWritten = inItsFile && inItsFile->puzzleId == "a/b";
+            if (deletes)
+                SaveGameService::DeleteSavedGameData("a/b", "");
+            else
+                SaveGameService::SaveGame(Snapshot("a%2Fb"), 0);
+
+            app.Restart();
+            SaveGameService::Init();
+            const std::vector<SaveOnDisk> ids = {{"", "a/b"}, {"", "a%2Fb"}};
+            if (deletes)
+                EXPECT_EQ(GamesAndFiles(ids), "a/b lost, a%2Fb 2, a%252Fb") << "failing at " << failAt;
+            else if (isWritten)
+                EXPECT_EQ(GamesAndFiles(ids), "a/b 0, a%2Fb 0, a%252Fb a%2Fb") << "failing at " << failAt;
+            else
+                EXPECT_EQ(GamesAndFiles(ids), "a/b lost, a%2Fb 0, a%252Fb") << "failing at " << failAt;
+        }
+        EXPECT_GT(failAt, 8);
+    }
 }
 
 TEST_F(Saves, AnUnreadableGameIsAbsentAndLeftInPlace) {

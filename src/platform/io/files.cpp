@@ -23,6 +23,8 @@ constexpr std::string_view kSetAsideMark = "~damaged";
 
 /// Leaves room, within the system's 255 bytes, for an extension and one of the marks.
 constexpr std::size_t kLongestSafeName = 200;
+/// The dot and letters of an extension that a name cut short keeps at its end.
+constexpr std::size_t kLongestKeptExtension = 6;
 
 /// Set only while a FileFaults exists. Workers write files too, so it cannot belong to the run.
 std::atomic<const std::function<bool()>*> injectedFaults = nullptr;
@@ -103,6 +105,18 @@ bool SplitsAt(std::string_view name, std::size_t end) {
     const bool withinLetter = (static_cast<unsigned char>(name[end]) & 0xC0) == 0x80;
     const bool withinEscape = name[end - 1] == '%' || (end >= 2 && name[end - 2] == '%');
     return withinLetter || withinEscape;
+}
+
+/// The extension of a name, when it is a short one of letters and digits: what sorts files by their kind still knows a
+/// name cut short.
+std::string_view KeptExtension(std::string_view name) {
+    const std::size_t dot = name.rfind('.');
+    if (dot == name.npos || dot == 0 || name.size() - dot > kLongestKeptExtension) return {};
+    const std::string_view extension = name.substr(dot);
+    const bool isPlain = std::ranges::all_of(extension.substr(1), [](char c) {
+        return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9');
+    });
+    return isPlain && extension.size() > 1 ? extension : std::string_view{};
 }
 
 /// FNV-1a: unlike std::hash, the same in every build.
@@ -187,7 +201,8 @@ Status AppendToJournal(const fs::path& file, std::string_view bytes, std::uintma
 }
 
 Status RemoveFile(const fs::path& file) {
-    if (::unlink(file.c_str()) < 0 && errno != ENOENT && errno != ENOTDIR) return Failed("remove", file);
+    if (Attempt([&] { return ::unlink(file.c_str()); }) < 0 && errno != ENOENT && errno != ENOTDIR)
+        return Failed("remove", file);
     return {};
 }
 
@@ -242,7 +257,7 @@ std::string SafeFileName(std::string_view text) {
             name += text[i];
     if (name.size() <= kLongestSafeName) return name;
     // Every "%" of a whole name begins an escape, so none holds "%%" and no cut name can meet one.
-    const std::string ending = fmt::format("%%{:016X}", Fingerprint(text));
+    const std::string ending = fmt::format("%%{:016X}{}", Fingerprint(text), KeptExtension(name));
     std::size_t kept = kLongestSafeName - ending.size();
     while (kept > 0 && SplitsAt(name, kept)) --kept;
     return name.substr(0, kept) + ending;

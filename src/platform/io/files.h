@@ -48,11 +48,13 @@ std::vector<std::filesystem::path> ListFiles(const std::filesystem::path& folder
 /// the folder nor break the name stays as it is: letters of any script, digits, spaces, punctuation. Path separators,
 /// control characters, "%", a whole "." or ".." and the "~" that begins a mark of WriteFile or SetAside are escaped as
 /// "%" and two hex digits; an empty text becomes "%". A name too long for the system is cut short at a whole letter
-/// or escape and ends in "%%" and a 64-bit fingerprint of the text, which no whole name holds.
+/// or escape, and ends in "%%", which no whole name holds, a 64-bit fingerprint of the text and the text's extension
+/// if it is short. So two long texts share a name only where they begin alike for some 180 bytes and their
+/// fingerprints meet.
 std::string SafeFileName(std::string_view text);
 
-/// For tests: while it exists, each system operation of WriteFile first asks `shouldFail`, and fails as on a full disk
-/// when it says so.
+/// For tests: while it exists, each system operation of WriteFile and RemoveFile first asks `shouldFail`, and fails as
+/// on a broken disk when it says so.
 class FileFaults {
 public:
     explicit FileFaults(std::function<bool()> shouldFail);

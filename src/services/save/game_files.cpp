@@ -62,12 +62,15 @@ bool GameFiles::Write(const SavedGameData& game, const Games& games) {
 bool GameFiles::Write(const SavedGameData& game, const Games& games, std::set<std::string, std::less<>>& moving) {
     const fs::path own = SaveFile(game.puzzleId);
     moving.insert(game.puzzleId);
-    if (const auto held = former_.find(own); held != former_.end() && held->second != game.puzzleId) {
+    // A game that lies there under a former name moves first; one that has been deleted may go.
+    if (const auto held = former_.find(own); held != former_.end() && games.contains(held->second)) {
         // Games that lie in one another's files make a ring, which a free name breaks.
-        const bool isFree = moving.contains(held->second) ? Park(own) : Write(games.at(held->second), games, moving);
+        const std::string& other = held->second;
+        const bool isFree = moving.contains(other) ? Park(own) : Write(games.find(other)->second, games, moving);
         if (!isFree) return false;
     }
     if (!WriteGame(game)) return false;
+    former_.erase(own);
     RemoveFormer(game.puzzleId);
     return true;
 }
@@ -87,7 +90,7 @@ void GameFiles::Remove(std::string_view id) {
 }
 
 bool GameFiles::Park(const fs::path& file) {
-    // No game's name ends in a "%" of its own, nor does any file that the folder hides.
+    // Of the games' names only the empty id's is a "%" alone, and none ends in one; the folder hides none of them.
     fs::path parked = file;
     std::error_code error;
     do parked += "%";

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <map>
+#include <set>
+#include <tuple>
 
 #include "model/game_type.h"
 #include "platform/core/jobs.h"
@@ -80,9 +82,16 @@ std::vector<FoundGame> ReadSaveFolder() {
 /// The copy to keep of a game found in several files: the one saved last, or else the one under its own name.
 bool IsOlder(const FoundGame& copy, const FoundGame& other) {
     const auto order = [](const FoundGame& found) {
-        return std::pair(found.game.saveTime, found.file == SaveFile(found.game.puzzleId));
+        const bool isOwn = found.file == SaveFile(found.game.puzzleId);
+        return std::tuple<std::int64_t, bool, const fs::path&>(found.game.saveTime, isOwn, found.file);
     };
     return order(copy) < order(other);
+}
+
+bool IsSuperseded(const FoundGame& copy, const std::vector<FoundGame>& found) {
+    return std::ranges::any_of(found, [&copy](const FoundGame& other) {
+        return other.game.puzzleId == copy.game.puzzleId && IsOlder(copy, other);
+    });
 }
 
 }  // namespace
@@ -103,16 +112,16 @@ void SaveGameService::Init() {
         if (!found.game.puzzleId.empty()) copies[found.game.puzzleId].push_back(std::move(found));
 
     // Games saved while file names were made otherwise move to their own, all of them known before the first moves.
-    std::vector<std::string> moving;
+    std::set<std::string> moving;
     for (auto& [id, found] : copies) {
         for (const FoundGame& copy : found)
             if (copy.file != SaveFile(id)) Files().AddFormer(copy.file, id);
         FoundGame& newest = *std::ranges::max_element(found, IsOlder);
-        if (newest.file != SaveFile(id)) moving.push_back(id);
+        if (newest.file != SaveFile(id)) moving.insert(id);
         Games()[id] = std::move(newest.game);
     }
     for (const auto& [id, game] : Games())
-        if (std::ranges::find(moving, id) == moving.end()) Files().RemoveFormer(id);
+        if (!moving.contains(id)) Files().RemoveFormer(id);
     for (const std::string& id : moving)
         if (Files().HasFormer(id)) Files().Write(Games().at(id), Games());
 }
@@ -159,8 +168,13 @@ void SaveGameService::DeleteSavedGameData(std::string_view puzzleId, std::string
 }
 
 std::vector<SavedGameData> SaveGameService::GetAllSavedGames() {
+    // A game that could not yet move from a former name lies in two files, of which only the newer counts.
+    std::vector<FoundGame> found = ReadSaveFolder();
+    std::vector<bool> isKept;
+    for (const FoundGame& copy : found) isKept.push_back(copy.game.puzzleId.empty() || !IsSuperseded(copy, found));
     std::vector<SavedGameData> games;
-    for (FoundGame& found : ReadSaveFolder()) games.push_back(std::move(found.game));
+    for (std::size_t i = 0; i < found.size(); ++i)
+        if (isKept[i]) games.push_back(std::move(found[i].game));
     return games;
 }
 

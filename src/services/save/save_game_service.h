@@ -35,7 +35,8 @@ public:
     /// Also removes the picture's entry from the app record, as SaveAppService::DeletePlayedGameData does.
     static void DeleteSavedGameData(std::string_view puzzleId, std::string_view settingsId);
 
-    /// Every readable file of the folder, read anew. The journey's files come out as games without a puzzle id.
+    /// Every readable file of the folder, read anew, but of a game that lies also under a former name only the newest
+    /// copy. The journey's files come out as games without a puzzle id.
     static std::vector<SavedGameData> GetAllSavedGames();
     /// A file that is there and cannot be read is logged and left in place. Safe on any thread.
     static std::optional<SavedGameData> TryReadSavedGameData(const std::filesystem::path& filePath);

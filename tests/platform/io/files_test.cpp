@@ -117,10 +117,19 @@ TEST(Files, EveryTextGetsAFileOfItsOwnInTheFolder) {
     EXPECT_EQ(ListFiles(folder.Path()).size(), texts.size()) << "each a whole file of its own, in the folder";
     for (const std::string& text : texts) EXPECT_EQ(*ReadFile(folder.Path() / SafeFileName(text)), text) << text;
 
-    const std::size_t cutLetters = SafeFileName(letters).find("%%");
-    const std::size_t cutEscapes = SafeFileName(escapes).find("%%");
-    EXPECT_EQ(cutLetters % std::string("猫").size(), 0u) << "cut at a whole letter";
-    EXPECT_EQ((cutEscapes - 1) % std::string("%2F").size(), 0u) << "cut at a whole escape";
+    // What comes before the fingerprint begins the text's escaped name, and ends at a whole letter or escape.
+    std::string escapedSlashes = "x";
+    for (int i = 0; i < 3000; ++i) escapedSlashes += "%2F";
+    const std::pair<std::string, std::string> longTexts[] = {{letters, letters}, {escapes, escapedSlashes}};
+    for (const auto& [text, escaped] : longTexts) {
+        const std::string name = SafeFileName(text);
+        const std::string kept = name.substr(0, name.rfind("%%"));
+        EXPECT_TRUE(escaped.starts_with(kept)) << name;
+        const std::string next = escaped.substr(kept.size(), 3);
+        EXPECT_TRUE(next == "猫" || next == "%2F") << name;
+    }
+    EXPECT_TRUE(SafeFileName(letters + ".jpeg").ends_with(".jpeg")) << "keeps a short extension";
+    EXPECT_FALSE(SafeFileName(letters + ".jpeg" + letters).ends_with(".jpeg"));
 }
 
 TEST(Resources, AreFoundWithOrWithoutTheirExtensionAndOnlyInTheirFolder) {
