@@ -1,7 +1,10 @@
 #!/usr/bin/env bash
-# On a display: starts each front end in its window, resizes and clicks it, and checks that it quits in order.
+# On a display: starts each front end in its window, resizes and clicks it, and checks that it quits in order. Then
+# plays a little and checks that the window shows, at a few still moments, what the game draws when it draws it whole.
+# Set MOSARIA_SHOTS to a folder to keep what was grabbed.
 set -euo pipefail
 game=$1
+bin=$(dirname "$game")
 data=$(mktemp -d)
 trap 'kill $(jobs -p) 2>/dev/null || true; rm -rf "$data"' EXIT
 export SDL_AUDIODRIVER=dummy
@@ -22,6 +25,144 @@ run() {
     wait "$process"
 }
 
+# --- The window's pixels. A frame is drawn only where it changed, and only that part is copied to the window. So the
+# window is grabbed at still moments, and again after a resize by a pixel and back has had the frame drawn and shown
+# whole. At 900x1200 the canvases and the board keep their scale when the width changes, so nothing is drawn stretched
+# after the resize and then redrawn crisp in part: the first frame at the old size again is drawn whole, and it is the
+# last. In a phone's shape the board's scale follows the width.
+size=900x1200
+watch=$bin/mosaria-watch
+grabs=$data/grabs
+if [ ! -x "$watch" ]; then
+    echo "$watch is missing: configure the build again with libx11-dev, libxdamage-dev and libxtst-dev" >&2
+    exit 1
+fi
+
+# returning_player FOLDER: one who declined ads and has been shown every lesson, so that nothing moves unless touched.
+returning_player() {
+    mkdir -p "$1"
+    echo '{"HouseAds_Consent": "declined", "Newbee_FirstOpenPictrue": 1, "Newbee_FirstChoose": 1, "Newbee_FirstPlay": 1,
+        "Newbie_Tool_NeedSidePiecesStep": 1, "Newbie_Tool_NeedClearPiecesStep": 1, "Newbie_Tool_NeedBigPicStep": 1,
+        "Newbie_Tool_NeedChangeSkinStep": 1, "Newbie_Tool_NeedTipsStep": 1}' >"$1/preferences.json"
+}
+
+# drive COMMAND: one command to the driver, and its answer.
+drive() {
+    local answer
+    echo "$1" >&"${DRIVER[1]}"
+    if ! read -r answer <&"${DRIVER[0]}" || ! jq -e .ok <<<"$answer" >/dev/null; then
+        echo "The driver refused '$1'" >&2
+        exit 1
+    fi
+    echo "$answer"
+}
+
+# centre_of PATH_PATTERN: the centre of the top-most reachable node whose path matches, as "X Y".
+centre_of() {
+    local nodes
+    nodes=$(drive nodes)
+    jq -r --arg pattern "$1" '[.nodes[] | select(.reachable and (.path | test($pattern)))] | min_by(.rect[1])
+        // error("nothing matches") | .rect | "\(.[0] + .[2] / 2 | round) \(.[1] + .[3] / 2 | round)"' <<<"$nodes"
+}
+
+# Where to click, learnt from the driver, which shows the same layout at the same size.
+learn_positions() {
+    returning_player "$data/driven"
+    coproc DRIVER { exec "$bin/mosaria-drive" --data-dir "$data/driven" --size "$size" 2>/dev/null; }
+    # The shell forgets the coprocess's id once it has ended.
+    local driver=$DRIVER_PID
+    drive 'wait 6' >/dev/null
+    picture=$(centre_of '/HomeItemPrefab/Item1$')
+    drive "tap $picture" >/dev/null
+    drive 'wait 2' >/dev/null
+    play=$(centre_of '/BottomGroup/Play$')
+    drive "tap $play" >/dev/null
+    drive 'wait 3' >/dev/null
+    local pieces
+    pieces=$(drive board)
+    piece=$(jq -r '[.pieces[] | select(.state == "Tray" and .at != null)] | min_by(.at[1], .at[0])
+                   // error("no piece in the tray") | .at | "\(.[0] | round) \(.[1] | round)"' <<<"$pieces")
+    board=$(centre_of '/PuzzlePanel$')
+    clear=$(centre_of '/ToolBar/Clear$')
+    drive quit >/dev/null
+    wait "$driver"
+}
+
+# grab NAME: the window's pixels.
+grab() {
+    import -window "$window" "$grabs/$1.png"
+    [ -z "${MOSARIA_SHOTS:-}" ] || { mkdir -p "$MOSARIA_SHOTS" && cp "$grabs/$1.png" "$MOSARIA_SHOTS/window-$1.png"; }
+}
+
+# differing BEFORE AFTER: the number of pixels that differ between two grabs.
+differing() {
+    local count status=0
+    count=$(compare -metric AE "$grabs/$1.png" "$grabs/$2.png" null: 2>&1) || status=$?
+    [ "$status" -le 1 ] || { echo "Cannot compare '$1' with '$2': $count" >&2; return 1; }
+    echo "$count"
+}
+
+# look NAME: grabs the window, which must have changed since the last look: what was done since must have shown.
+look() {
+    grab "$1"
+    if [ -n "${last:-}" ]; then
+        local differences
+        differences=$(differing "$last" "$1")
+        [ "$differences" != 0 ] || { echo "Nothing changed in the window between '$last' and '$1'" >&2; exit 1; }
+    fi
+    last=$1
+}
+
+# moment NAME: once the window is still, looks at it, has it drawn whole and grabs it again, and fails on any
+# differing pixel.
+moment() {
+    "$watch" quiet "$window"
+    look "$1"
+    "$watch" redraw "$window"
+    grab "$1-whole"
+    local differences
+    differences=$(differing "$1" "$1-whole")
+    if [ "$differences" != 0 ]; then
+        echo "At '$1' the window showed $differences pixels otherwise than when the frame was drawn whole;" \
+            "MOSARIA_SHOTS keeps the grabs" >&2
+        exit 1
+    fi
+}
+
+check_pixels() {
+    learn_positions
+    mkdir "$grabs"
+    returning_player "$data/played"
+    "$game" --data-dir "$data/played" --size "$size" &
+    local process=$!
+    window=$(timeout 60 xdotool search --sync --onlyvisible --limit 1 --name '^Mosaria$')
+    sleep 5
+    "$watch" settle "$window"
+    "$watch" click "$window" $picture
+    "$watch" click "$window" $play
+    "$watch" quiet "$window"
+    look board
+
+    # A piece is taken up out of the tray, carried over the board and dropped there; the tool that clears the board
+    # sends it back; the same tool used again shows a toast over the board, which goes by itself.
+    read -r x y <<<"$piece"
+    read -r to_x to_y <<<"$board"
+    xdotool mousemove --window "$window" "$x" "$y" mousedown 1 sleep 0.1 mousemove --window "$window" "$x" $((y - 60))
+    for step in 1 2 3 4 5; do
+        xdotool sleep 0.1 mousemove --window "$window" $((x + (to_x - x) * step / 5)) $((y + (to_y - y) * step / 5))
+    done
+    xdotool sleep 0.3 mouseup 1
+    moment dropped
+    xdotool mousemove --window "$window" $clear click 1
+    moment cleared
+    xdotool mousemove --window "$window" $clear click 1 sleep 1
+    look toast
+    moment toasted
+
+    kill -TERM "$process"
+    wait "$process"
+}
+
 # With job control, a program in the background does not inherit an ignored SIGINT.
 set -m
 run live TERM
@@ -29,3 +170,5 @@ run stock INT
 # The library may make the context with EGL in place of GLX, as on Wayland.
 (export SDL_VIDEO_X11_FORCE_EGL=1; run live TERM)
 echo "The window opened, resized and quit in order"
+check_pixels
+echo "The window showed what the game drew, at each still moment"

@@ -18,5 +18,6 @@ find_package(Threads REQUIRED)
 find_package(benchmark REQUIRED)
 find_package(GTest REQUIRED)
 
-# Only the benchmark that watches the game's window from outside needs these, and it is left out without them.
+# Only the watcher of the game's window from outside, which the window's benchmark and check use, needs these; it is
+# left out without them.
 pkg_check_modules(X11_WATCH IMPORTED_TARGET x11 xdamage xtst)

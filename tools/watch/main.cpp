@@ -1,6 +1,7 @@
 // Watches the game's window from outside, as one more client of the X server, and touches it as a mouse would: the
-// window's changes come from the DAMAGE extension, the pointer is moved with XTEST, and the time that the game spends
-// comes from /proc. It knows nothing of the game but its window and its process.
+// window's changes come from the DAMAGE extension, the pointer is moved with XTEST, the window is resized as a window
+// manager would, and the time that the game spends comes from /proc. It knows nothing of the game but its window and
+// its process.
 
 #include <chrono>
 #include <cmath>
@@ -43,6 +44,12 @@ constexpr double kLargeShare = 1.0 / 8;
 /// A screen has arrived when no large change has followed for this long.
 constexpr Seconds kSettledAfter{3};
 constexpr Seconds kLongestSettling{60};
+/// A window is still when it has changed nothing at all for this long. While anything moves, the game shows a frame
+/// every 25 ms at the least, but a toast stands unchanged for 2 s before it fades.
+constexpr Seconds kStillAfter{2.5};
+/// A resized window is shown whole within a few frames, and those that follow come as soon.
+constexpr Seconds kLongestResizing{10};
+constexpr Seconds kRedrawnAfter{0.5};
 /// A frame at 120 a second takes 8.3 ms, which the server's clock, in whole milliseconds, may show as up to 9.
 constexpr unsigned long kFrameMilliseconds = 9;
 /// A mouse reports its moves this often.
@@ -54,6 +61,24 @@ constexpr unsigned kLeftButton = 1;
 struct Point {
     double x = 0;
     double y = 0;
+};
+
+/// Window pixels from the top left, the far edges excluded.
+struct Box {
+    int left = 0;
+    int top = 0;
+    int right = 0;
+    int bottom = 0;
+
+    bool IsEmpty() const { return left >= right || top >= bottom; }
+    bool Holds(const Box& other) const {
+        return left <= other.left && top <= other.top && right >= other.right && bottom >= other.bottom;
+    }
+    Box Union(const Box& other) const {
+        if (IsEmpty()) return other;
+        return {std::min(left, other.left), std::min(top, other.top), std::max(right, other.right),
+                std::max(bottom, other.bottom)};
+    }
 };
 
 /// Seconds of processor time that a process and all its threads have used.
@@ -79,12 +104,14 @@ private:
     std::string path_;
 };
 
-/// What the window showed over a stretch of time: its frames, when each began on the server's clock, and when the
-/// last large one came.
+/// What the window showed over a stretch of time: its frames, when each began on the server's clock, when the last
+/// large one and the last of any size came, and the bounds of all that changed.
 struct Watched {
     int frames = 0;
     std::vector<unsigned long> frameTimes;
     std::optional<Clock::time_point> lastLargeFrame;
+    std::optional<Clock::time_point> lastChange;
+    Box changed;
 
     /// The share of frames that came within `milliseconds` of the one before.
     double ShareWithin(unsigned long milliseconds) const {
@@ -106,7 +133,7 @@ public:
             throw std::runtime_error("The X server lacks the DAMAGE or XTEST extension");
         XWindowAttributes attributes;
         if (!XGetWindowAttributes(display_, window_, &attributes)) throw std::runtime_error("There is no such window");
-        pixels_ = static_cast<double>(attributes.width) * attributes.height;
+        size_ = {attributes.width, attributes.height};
         // Every rectangle of every change, so that the frames can be told apart and measured.
         damage_ = XDamageCreate(display_, window_, XDamageReportRawRectangles);
         // The server reports the whole window as changed when the watch begins; that is no change of the game's.
@@ -135,6 +162,23 @@ public:
     }
     void Press() { Button(true); }
     void Release() { Button(false); }
+
+    /// Width and height.
+    std::pair<int, int> Size() const { return size_; }
+    /// As a window manager would. Waits until the game has shown the whole window at its new size.
+    void Resize(std::pair<int, int> size) {
+        XResizeWindow(display_, window_, static_cast<unsigned>(size.first), static_cast<unsigned>(size.second));
+        XFlush(display_);
+        size_ = size;
+        const Box whole{0, 0, size.first, size.second};
+        Box changed;
+        const Clock::time_point giveUp = Later(Clock::now(), kLongestResizing);
+        while (!changed.Holds(whole)) {
+            if (Clock::now() > giveUp)
+                throw std::runtime_error("The game did not show the whole of its resized window");
+            changed = changed.Union(Watch(Later(Clock::now(), Seconds(0.1))).changed);
+        }
+    }
 
     /// Reads the changes until `deadline`, and between them calls `onIdle`, which returns when it next wants to be
     /// called.
@@ -170,6 +214,18 @@ public:
         }
     }
 
+    /// Waits until the window has changed nothing at all for `length`.
+    void Quieten(Seconds length) {
+        const Clock::time_point giveUp = Later(Clock::now(), kLongestSettling);
+        Clock::time_point quietFrom = Clock::now();
+        for (;;) {
+            const Watched watched = Watch(Later(quietFrom, length));
+            if (!watched.lastChange) return;
+            quietFrom = *watched.lastChange;
+            if (Clock::now() > giveUp) throw std::runtime_error("The window never stood still");
+        }
+    }
+
 private:
     void Button(bool isDown) {
         XTestFakeButtonEvent(display_, kLeftButton, isDown ? True : False, CurrentTime);
@@ -188,8 +244,11 @@ private:
                 framePixels_ = 0;
             }
             lastChange_ = change.timestamp;
-            framePixels_ += static_cast<double>(change.area.width) * change.area.height;
-            if (framePixels_ >= kLargeShare * pixels_) watched.lastLargeFrame = Clock::now();
+            watched.lastChange = Clock::now();
+            const XRectangle& area = change.area;
+            watched.changed = watched.changed.Union({area.x, area.y, area.x + area.width, area.y + area.height});
+            framePixels_ += static_cast<double>(area.width) * area.height;
+            if (framePixels_ >= kLargeShare * size_.first * size_.second) watched.lastLargeFrame = Clock::now();
         }
     }
 
@@ -197,7 +256,7 @@ private:
     ::Window window_;
     Damage damage_ = 0;
     int damageEvents_ = 0;
-    double pixels_ = 0;
+    std::pair<int, int> size_;
     std::optional<Time> lastChange_;
     double framePixels_ = 0;
 };
@@ -216,6 +275,16 @@ void Tap(GameWindow& window, Point at) {
     const auto last = Click(window, at);
     if (!last) throw std::runtime_error("The window made no large change after the click");
     std::cout << fmt::format("seconds={:.3f}\n", Elapsed(clicked, *last));
+}
+
+/// Has a still window drawn whole afresh and shown: a window of a new size is drawn whole, so it is widened by a pixel
+/// and given its width back, and each time left until the frames that the resize brings have come.
+void Redraw(GameWindow& window) {
+    const auto [width, height] = window.Size();
+    for (const int newWidth : {width + 1, width}) {
+        window.Resize({newWidth, height});
+        window.Quieten(kRedrawnAfter);
+    }
 }
 
 /// Leaves the window alone for a while.
@@ -290,6 +359,14 @@ int main(int argc, char** argv) {
         "settle", "Waits until the window has made no large change for a while, such as a start-up's screens");
     addWindow(settle);
 
+    CLI::App* quiet =
+        commandLine.add_subcommand("quiet", "Waits until the window has changed nothing at all for a while");
+    addWindow(quiet);
+
+    CLI::App* redraw = commandLine.add_subcommand(
+        "redraw", "Has the game draw and show its still window whole afresh, by a resize of one pixel and back");
+    addWindow(redraw);
+
     CLI::App* tap = commandLine.add_subcommand(
         "tap", "Clicks, waits as settle does, and prints the seconds from the click to the last large change");
     addWindow(tap);
@@ -320,6 +397,8 @@ int main(int argc, char** argv) {
     try {
         GameWindow window(windowId);
         if (settle->parsed()) window.Settle();
+        if (quiet->parsed()) window.Quieten(kStillAfter);
+        if (redraw->parsed()) Redraw(window);
         if (click->parsed()) Click(window, at);
         if (tap->parsed()) Tap(window, at);
         if (still->parsed()) Still(window, ProcessClock(pid), Seconds(seconds));

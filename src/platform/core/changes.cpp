@@ -1,5 +1,9 @@
 #include "platform/core/changes.h"
 
+#include <cassert>
+
+#include "platform/core/run_state.h"
+
 namespace mosaria {
 namespace {
 
@@ -9,6 +13,8 @@ thread_local std::uint64_t changeCount = 1;
 }  // namespace
 
 void MarkChanged() {
+    // Another thread would only count its own changes, and the frame would never hear of them.
+    assert(IsMainThread());
     ++changeCount;
 }
 

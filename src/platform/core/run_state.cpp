@@ -43,6 +43,10 @@ void RunState::Store(std::type_index type, std::shared_ptr<void> object) {
     Current().objects_.emplace_back(type, std::move(object));
 }
 
+bool IsMainThread() {
+    return current != nullptr;
+}
+
 void FailForMissing(std::type_index type) {
     throw std::logic_error("Nobody has provided a " + TypeName(type));
 }

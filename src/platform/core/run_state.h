@@ -40,6 +40,9 @@ T* FindProvided() {
     return static_cast<T*>(RunState::Find(typeid(T)));
 }
 
+/// Whether the running application belongs to this thread, which makes it the main thread.
+bool IsMainThread();
+
 [[noreturn]] void FailForMissing(std::type_index type);
 
 /// This run's T. One that can be default-constructed is made on first use; any other must have been provided.

@@ -142,7 +142,7 @@ void PersistentImageCacheLimiter::EnsureWithinLimitAsync() {
 }
 
 void PersistentImageCacheLimiter::EnsureWithinLimit() {
-    if (std::this_thread::get_id() == mainThreadId_) return cache_->Trim();
+    if (IsMainThread()) return cache_->Trim();
     LogWarning("PersistentImageCacheLimiter.EnsureWithinLimit 应在主线程调用，已自动切换到异步执行。");
     EnsureWithinLimitAsync();
 }

@@ -3,7 +3,6 @@
 #include <cstdint>
 #include <memory>
 #include <string>
-#include <thread>
 
 namespace mosaria {
 
@@ -34,7 +33,6 @@ private:
     /// Shared with the worker, which may outlive the limiter.
     std::shared_ptr<Cache> cache_;
     Workers& workers_;
-    std::thread::id mainThreadId_ = std::this_thread::get_id();
 };
 
 }  // namespace mosaria
