@@ -6,8 +6,34 @@ set -euo pipefail
 game=$1
 bin=$(dirname "$game")
 data=$(mktemp -d)
-trap 'kill $(jobs -p) 2>/dev/null || true; rm -rf "$data"' EXIT
 export SDL_AUDIODRIVER=dummy
+
+# What is left running when the script fails gets a moment to quit before its folder goes.
+finish() {
+    local left
+    left=$(jobs -p)
+    if [ -n "$left" ]; then
+        kill $left 2>/dev/null || true
+        sleep 2
+        kill -KILL $left 2>/dev/null || true
+    fi
+    rm -rf "$data" || true
+}
+trap finish EXIT
+
+# await PROCESS WHAT: waits a minute at the most for a process to end, and gives its exit status.
+await() {
+    local tenths
+    for tenths in $(seq 600); do
+        kill -0 "$1" 2>/dev/null || break
+        sleep 0.1
+    done
+    if kill -0 "$1" 2>/dev/null; then
+        echo "$2 did not end" >&2
+        exit 1
+    fi
+    wait "$1"
+}
 
 # run FRONT_END SIGNAL
 run() {
@@ -22,7 +48,7 @@ run() {
         exit 1
     fi
     kill "-$2" "$process"
-    wait "$process"
+    await "$process" "The game, told to quit by SIG$2,"
 }
 
 # --- The window's pixels. A frame is drawn only where it changed, and only that part is copied to the window. So the
@@ -50,7 +76,7 @@ returning_player() {
 drive() {
     local answer
     echo "$1" >&"${DRIVER[1]}"
-    if ! read -r answer <&"${DRIVER[0]}" || ! jq -e .ok <<<"$answer" >/dev/null; then
+    if ! read -r -t 120 answer <&"${DRIVER[0]}" || ! jq -e .ok <<<"$answer" >/dev/null; then
         echo "The driver refused '$1'" >&2
         exit 1
     fi
@@ -85,7 +111,7 @@ learn_positions() {
     board=$(centre_of '/PuzzlePanel$')
     clear=$(centre_of '/ToolBar/Clear$')
     drive quit >/dev/null
-    wait "$driver"
+    await "$driver" "The driver, told to quit,"
 }
 
 # grab NAME: the window's pixels.
@@ -113,18 +139,20 @@ look() {
     last=$1
 }
 
-# moment NAME: once the window is still, looks at it, has it drawn whole and grabs it again, and fails on any
-# differing pixel.
+# moment NAME [X Y]: clicks at X Y if given, and once the window is still after a frame drawn in part, looks at it, has
+# it drawn whole and grabs it again, and fails on any differing pixel.
 moment() {
-    "$watch" quiet "$window"
+    "$watch" quiet --drawn-in-part ${2:+--click "$2" "$3"} "$window" || { echo "at '$1'" >&2; exit 1; }
     look "$1"
-    "$watch" redraw "$window"
+    "$watch" redraw "$window" || { echo "at '$1'" >&2; exit 1; }
     grab "$1-whole"
-    local differences
+    local differences where
     differences=$(differing "$1" "$1-whole")
     if [ "$differences" != 0 ]; then
-        echo "At '$1' the window showed $differences pixels otherwise than when the frame was drawn whole;" \
-            "MOSARIA_SHOTS keeps the grabs" >&2
+        where=$(convert "$grabs/$1.png" "$grabs/$1-whole.png" -compose difference -composite -threshold 0 -trim \
+            -format '%wx%h%O' info:)
+        echo "At '$1' the window showed $differences pixels otherwise than when the frame was drawn whole," \
+            "within $where; MOSARIA_SHOTS keeps the grabs" >&2
         exit 1
     fi
 }
@@ -138,8 +166,8 @@ check_pixels() {
     window=$(timeout 60 xdotool search --sync --onlyvisible --limit 1 --name '^Mosaria$')
     sleep 5
     "$watch" settle "$window"
-    "$watch" click "$window" $picture
-    "$watch" click "$window" $play
+    "$watch" tap "$window" $picture >/dev/null
+    "$watch" tap "$window" $play >/dev/null
     "$watch" quiet "$window"
     look board
 
@@ -153,14 +181,13 @@ check_pixels() {
     done
     xdotool sleep 0.3 mouseup 1
     moment dropped
-    xdotool mousemove --window "$window" $clear click 1
-    moment cleared
+    moment cleared $clear
     xdotool mousemove --window "$window" $clear click 1 sleep 1
     look toast
     moment toasted
 
     kill -TERM "$process"
-    wait "$process"
+    await "$process" "The game, told to quit,"
 }
 
 # With job control, a program in the background does not inherit an ignored SIGINT.

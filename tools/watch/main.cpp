@@ -165,12 +165,16 @@ public:
 
     /// Width and height.
     std::pair<int, int> Size() const { return size_; }
+    Box Whole() const { return {0, 0, size_.first, size_.second}; }
+    /// The frames seen since the watch began, and the bounds of what the last of them changed.
+    int FramesSeen() const { return framesSeen_; }
+    Box LastFrame() const { return lastFrame_; }
     /// As a window manager would. Waits until the game has shown the whole window at its new size.
     void Resize(std::pair<int, int> size) {
         XResizeWindow(display_, window_, static_cast<unsigned>(size.first), static_cast<unsigned>(size.second));
         XFlush(display_);
         size_ = size;
-        const Box whole{0, 0, size.first, size.second};
+        const Box whole = Whole();
         Box changed;
         const Clock::time_point giveUp = Later(Clock::now(), kLongestResizing);
         while (!changed.Holds(whole)) {
@@ -240,13 +244,17 @@ private:
             const auto& change = reinterpret_cast<const XDamageNotifyEvent&>(event);
             if (!lastChange_ || change.timestamp - *lastChange_ > kSameFrameMilliseconds) {
                 ++watched.frames;
+                ++framesSeen_;
                 watched.frameTimes.push_back(change.timestamp);
                 framePixels_ = 0;
+                lastFrame_ = {};
             }
             lastChange_ = change.timestamp;
             watched.lastChange = Clock::now();
             const XRectangle& area = change.area;
-            watched.changed = watched.changed.Union({area.x, area.y, area.x + area.width, area.y + area.height});
+            const Box box{area.x, area.y, area.x + area.width, area.y + area.height};
+            watched.changed = watched.changed.Union(box);
+            lastFrame_ = lastFrame_.Union(box);
             framePixels_ += static_cast<double>(area.width) * area.height;
             if (framePixels_ >= kLargeShare * size_.first * size_.second) watched.lastLargeFrame = Clock::now();
         }
@@ -259,6 +267,8 @@ private:
     std::pair<int, int> size_;
     std::optional<Time> lastChange_;
     double framePixels_ = 0;
+    int framesSeen_ = 0;
+    Box lastFrame_;
 };
 
 /// Clicks, and waits until the window has settled. Gives the time of the last large change that followed, if one did.
@@ -277,14 +287,27 @@ void Tap(GameWindow& window, Point at) {
     std::cout << fmt::format("seconds={:.3f}\n", Elapsed(clicked, *last));
 }
 
+/// Waits until the window stands still after a frame that was drawn in part, so that what it shows is a frame drawn
+/// over the last only where it changed.
+void QuietenAfterAFrameDrawnInPart(GameWindow& window) {
+    const int framesBefore = window.FramesSeen();
+    window.Quieten(kStillAfter);
+    if (window.FramesSeen() == framesBefore) throw std::runtime_error("The window showed no frame before it was still");
+    if (window.LastFrame().Holds(window.Whole()))
+        throw std::runtime_error("The last frame before the window stood still was shown whole, not in part");
+}
+
 /// Has a still window drawn whole afresh and shown: a window of a new size is drawn whole, so it is widened by a pixel
-/// and given its width back, and each time left until the frames that the resize brings have come.
+/// and given its width back, and each time left until the frames that the resize brings have come. The last frame
+/// shown must be a whole one.
 void Redraw(GameWindow& window) {
     const auto [width, height] = window.Size();
     for (const int newWidth : {width + 1, width}) {
         window.Resize({newWidth, height});
         window.Quieten(kRedrawnAfter);
     }
+    if (!window.LastFrame().Holds(window.Whole()))
+        throw std::runtime_error("After the resize the window was last shown in part, not whole");
 }
 
 /// Leaves the window alone for a while.
@@ -362,6 +385,11 @@ int main(int argc, char** argv) {
     CLI::App* quiet =
         commandLine.add_subcommand("quiet", "Waits until the window has changed nothing at all for a while");
     addWindow(quiet);
+    bool drawnInPart = false;
+    quiet->add_flag("--drawn-in-part", drawnInPart,
+                    "Fails unless a frame came first, and the last that came was shown in part");
+    std::vector<double> clickFirst;
+    quiet->add_option("--click", clickFirst, "Clicks there first, once the watch has begun")->expected(2);
 
     CLI::App* redraw = commandLine.add_subcommand(
         "redraw", "Has the game draw and show its still window whole afresh, by a resize of one pixel and back");
@@ -397,7 +425,13 @@ int main(int argc, char** argv) {
     try {
         GameWindow window(windowId);
         if (settle->parsed()) window.Settle();
-        if (quiet->parsed()) window.Quieten(kStillAfter);
+        if (quiet->parsed() && !clickFirst.empty()) {
+            window.MoveTo({clickFirst[0], clickFirst[1]});
+            window.Press();
+            window.Release();
+        }
+        if (quiet->parsed() && drawnInPart) QuietenAfterAFrameDrawnInPart(window);
+        if (quiet->parsed() && !drawnInPart) window.Quieten(kStillAfter);
         if (redraw->parsed()) Redraw(window);
         if (click->parsed()) Click(window, at);
         if (tap->parsed()) Tap(window, at);

@@ -13,7 +13,8 @@ thread_local std::uint64_t changeCount = 1;
 }  // namespace
 
 void MarkChanged() {
-    // Another thread would only count its own changes, and the frame would never hear of them.
+    // Another thread would only count its own changes, and the frame would never hear of them. Nor is there a frame
+    // to hear of them while no application runs.
     assert(IsMainThread());
     ++changeCount;
 }

@@ -40,7 +40,8 @@ T* FindProvided() {
     return static_cast<T*>(RunState::Find(typeid(T)));
 }
 
-/// Whether the running application belongs to this thread, which makes it the main thread.
+/// Whether the running application belongs to this thread, which makes it the main thread. False on every thread
+/// while no application runs, the one that will run it or has run it included.
 bool IsMainThread();
 
 [[noreturn]] void FailForMissing(std::type_index type);
