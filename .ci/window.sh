@@ -5,6 +5,8 @@
 set -euo pipefail
 game=$1
 bin=$(dirname "$game")
+driver=$bin/mosaria-drive
+source "$(dirname "$0")/../tools/scripts/driving.sh"
 data=$(mktemp -d)
 export SDL_AUDIODRIVER=dummy
 
@@ -72,31 +74,10 @@ returning_player() {
         "Newbie_Tool_NeedChangeSkinStep": 1, "Newbie_Tool_NeedTipsStep": 1}' >"$1/preferences.json"
 }
 
-# drive COMMAND: one command to the driver, and its answer.
-drive() {
-    local answer
-    echo "$1" >&"${DRIVER[1]}"
-    if ! read -r -t 120 answer <&"${DRIVER[0]}" || ! jq -e .ok <<<"$answer" >/dev/null; then
-        echo "The driver refused '$1'" >&2
-        exit 1
-    fi
-    echo "$answer"
-}
-
-# centre_of PATH_PATTERN: the centre of the top-most reachable node whose path matches, as "X Y".
-centre_of() {
-    local nodes
-    nodes=$(drive nodes)
-    jq -r --arg pattern "$1" '[.nodes[] | select(.reachable and (.path | test($pattern)))] | min_by(.rect[1])
-        // error("nothing matches") | .rect | "\(.[0] + .[2] / 2 | round) \(.[1] + .[3] / 2 | round)"' <<<"$nodes"
-}
-
 # Where to click, learnt from the driver, which shows the same layout at the same size.
 learn_positions() {
     returning_player "$data/driven"
-    coproc DRIVER { exec "$bin/mosaria-drive" --data-dir "$data/driven" --size "$size" 2>/dev/null; }
-    # The shell forgets the coprocess's id once it has ended.
-    local driver=$DRIVER_PID
+    start_driver "$data/driven" "$size" "$data/driver.log"
     drive 'wait 6' >/dev/null
     picture=$(centre_of '/HomeItemPrefab/Item1$')
     drive "tap $picture" >/dev/null
@@ -104,14 +85,11 @@ learn_positions() {
     play=$(centre_of '/BottomGroup/Play$')
     drive "tap $play" >/dev/null
     drive 'wait 3' >/dev/null
-    local pieces
-    pieces=$(drive board)
-    piece=$(jq -r '[.pieces[] | select(.state == "Tray" and .at != null)] | min_by(.at[1], .at[0])
-                   // error("no piece in the tray") | .at | "\(.[0] | round) \(.[1] | round)"' <<<"$pieces")
+    piece=$(tray_piece)
     board=$(centre_of '/PuzzlePanel$')
     clear=$(centre_of '/ToolBar/Clear$')
     drive quit >/dev/null
-    await "$driver" "The driver, told to quit,"
+    await "$driven" "The driver, told to quit,"
 }
 
 # grab NAME: the window's pixels.

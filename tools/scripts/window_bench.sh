@@ -36,34 +36,13 @@ unset MESA_SHADER_CACHE_DIR MESA_SHADER_CACHE_DISABLE MESA_GLSL_CACHE_DIR MESA_G
 
 # --- Where to click, learnt from the driver at the same size: the window shows the same layout.
 
-# drive COMMAND: one command to the driver that runs as a coprocess, and its answer. A pipeline's parts cannot reach
-# the coprocess, so the answer goes to jq as a string.
-drive() {
-    local answer
-    echo "$1" >&"${DRIVER[1]}"
-    read -r answer <&"${DRIVER[0]}" || { echo "The driver stopped:" >&2; tail -3 "$scratch/driver.log" >&2; return 1; }
-    jq -e .ok <<<"$answer" >/dev/null || { echo "The driver refused '$1': $answer" >&2; return 1; }
-    echo "$answer"
-}
-
-# centre_of PATH_PATTERN: the centre of the top-most reachable node whose path matches, as "X Y".
-centre_of() {
-    jq -r --arg pattern "$1" '
-        [.nodes[] | select(.reachable and (.path | test($pattern)))] | min_by(.rect[1]) // error("nothing matches")
-        | .rect | "\(.[0] + .[2] / 2 | round) \(.[1] + .[3] / 2 | round)"' <<<"$(drive nodes)"
-}
-
-# start_driver DATA_FOLDER SIZE: sets `driven` to the driver's process.
-start_driver() {
-    coproc DRIVER { exec "$driver" --data-dir "$1" --size "$2" 2>"$scratch/driver.log"; }
-    driven=$DRIVER_PID
-    pids+=("$driven")
-}
+source tools/scripts/driving.sh
 
 # learn_positions DATA_FOLDER SIZE: plays both starts of a run in the driver and sets the positions of the clicks.
 learn_positions() {
     local folder=$1 size=$2 shown nodes
-    start_driver "$folder" "$size"
+    start_driver "$folder" "$size" "$scratch/driver.log"
+    pids+=("$driven")
     drive 'wait 6' >/dev/null
     # Ads are declined: otherwise one covers the puzzle that is continued.
     decline=$(centre_of '^ConsentForm/.*/Decline$')
@@ -95,7 +74,8 @@ learn_positions() {
     drive quit >/dev/null
     wait "$driven"
 
-    start_driver "$folder" "$size"
+    start_driver "$folder" "$size" "$scratch/driver.log"
+    pids+=("$driven")
     drive 'wait 6' >/dev/null
     if [ "$(centre_of '/HomeItemPrefab/Item1$')" != "$picture" ]; then
         echo "The picture moved after a restart" >&2
@@ -107,8 +87,7 @@ learn_positions() {
     drive "tap $resume" >/dev/null
     drive 'wait 3' >/dev/null
     # The top-left piece in the tray, and a circle across half the board's width about its centre.
-    piece=$(jq -r '[.pieces[] | select(.state == "Tray" and .at != null)] | min_by(.at[1], .at[0])
-                   // error("no piece in the tray") | .at | "\(.[0] | round) \(.[1] | round)"' <<<"$(drive board)")
+    piece=$(tray_piece)
     circle=$(jq -r '[.nodes[] | select(.path | test("/PuzzlePanel/Puzzle$"))][0].rect
                     | "\(.[0] + .[2] / 2 | round) \(.[1] + .[3] / 2 | round) \(.[2] / 4 | round)"' <<<"$(drive nodes)")
     drive quit >/dev/null
