@@ -27,7 +27,7 @@ constexpr std::size_t kLongestSafeName = 200;
 constexpr std::size_t kLongestKeptExtension = 6;
 
 /// Set only while a FileFaults exists. Workers write files too, so it cannot belong to the run.
-std::atomic<const std::function<bool()>*> injectedFaults = nullptr;
+std::atomic<const FileFaults::Rule*> injectedFaults = nullptr;
 
 class Descriptor {
 public:
@@ -51,8 +51,8 @@ Failure Failed(std::string_view action, const fs::path& path, std::error_code co
 
 /// Makes a system call that writes, again when a signal interrupts it.
 template <class Call>
-auto Attempt(Call call) -> decltype(call()) {
-    if (const auto* shouldFail = injectedFaults.load(); shouldFail && (*shouldFail)()) {
+auto Attempt(FileOperation operation, const fs::path& file, Call call) -> decltype(call()) {
+    if (const auto* shouldFail = injectedFaults.load(); shouldFail && (*shouldFail)(operation, file)) {
         errno = ENOSPC;
         return -1;
     }
@@ -60,9 +60,11 @@ auto Attempt(Call call) -> decltype(call()) {
         if (const auto result = call(); result >= 0 || errno != EINTR) return result;
 }
 
-bool WriteAll(const Descriptor& file, std::string_view bytes) {
+/// `named` is the file as the caller named it.
+bool WriteAll(const Descriptor& output, const fs::path& named, std::string_view bytes) {
     while (!bytes.empty()) {
-        const ssize_t written = Attempt([&] { return ::write(*file, bytes.data(), bytes.size()); });
+        const ssize_t written =
+            Attempt(FileOperation::Write, named, [&] { return ::write(*output, bytes.data(), bytes.size()); });
         if (written < 0) return false;
         bytes.remove_prefix(written);
     }
@@ -71,11 +73,13 @@ bool WriteAll(const Descriptor& file, std::string_view bytes) {
 
 Status WriteThenRename(const fs::path& temporary, const fs::path& file, std::string_view bytes) {
     constexpr int kFlags = O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC;
-    const Descriptor output(Attempt([&] { return ::open(temporary.c_str(), kFlags, 0666); }));
+    const Descriptor output(
+        Attempt(FileOperation::Create, file, [&] { return ::open(temporary.c_str(), kFlags, 0666); }));
     if (!output) return Failed("create", file);
-    if (!WriteAll(output, bytes)) return Failed("write", file);
-    if (Attempt([&] { return ::fsync(*output); }) < 0) return Failed("sync", file);
-    if (Attempt([&] { return ::rename(temporary.c_str(), file.c_str()); }) < 0) return Failed("replace", file);
+    if (!WriteAll(output, file, bytes)) return Failed("write", file);
+    if (Attempt(FileOperation::Sync, file, [&] { return ::fsync(*output); }) < 0) return Failed("sync", file);
+    if (Attempt(FileOperation::Rename, file, [&] { return ::rename(temporary.c_str(), file.c_str()); }) < 0)
+        return Failed("replace", file);
     return {};
 }
 
@@ -189,10 +193,10 @@ Status AppendToJournal(const fs::path& file, std::string_view bytes, std::uintma
     if (error) return Failed("make room for", file, error);
 
     constexpr int kFlags = O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC;
-    const Descriptor output(Attempt([&] { return ::open(file.c_str(), kFlags, 0666); }));
+    const Descriptor output(Attempt(FileOperation::Create, file, [&] { return ::open(file.c_str(), kFlags, 0666); }));
     struct stat before {};
     if (!output || ::fstat(*output, &before) < 0) return Failed("append to", file);
-    if (WriteAll(output, bytes)) return {};
+    if (WriteAll(output, file, bytes)) return {};
     // A disk that fills up may take part of the bytes. Without them the journal ends where it did, and the next entry
     // does not run on from a cut one.
     const Failure failure = Failed("append to", file);
@@ -201,7 +205,8 @@ Status AppendToJournal(const fs::path& file, std::string_view bytes, std::uintma
 }
 
 Status RemoveFile(const fs::path& file) {
-    if (Attempt([&] { return ::unlink(file.c_str()); }) < 0 && errno != ENOENT && errno != ENOTDIR)
+    if (Attempt(FileOperation::Remove, file, [&] { return ::unlink(file.c_str()); }) < 0 && errno != ENOENT &&
+        errno != ENOTDIR)
         return Failed("remove", file);
     return {};
 }
@@ -263,9 +268,12 @@ std::string SafeFileName(std::string_view text) {
     return name.substr(0, kept) + ending;
 }
 
-FileFaults::FileFaults(std::function<bool()> shouldFail) : shouldFail_(std::move(shouldFail)) {
+FileFaults::FileFaults(Rule shouldFail) : shouldFail_(std::move(shouldFail)) {
     injectedFaults = &shouldFail_;
 }
+
+FileFaults::FileFaults(std::function<bool()> shouldFail)
+    : FileFaults([shouldFail = std::move(shouldFail)](FileOperation, const fs::path&) { return shouldFail(); }) {}
 
 FileFaults::~FileFaults() {
     injectedFaults = nullptr;

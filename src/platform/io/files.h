@@ -53,17 +53,24 @@ std::vector<std::filesystem::path> ListFiles(const std::filesystem::path& folder
 /// fingerprints meet.
 std::string SafeFileName(std::string_view text);
 
-/// For tests: while it exists, each system operation of WriteFile and RemoveFile first asks `shouldFail`, and fails as
-/// on a broken disk when it says so.
+/// The system operations that write: what FileFaults can make fail.
+enum class FileOperation { Create, Write, Sync, Rename, Remove };
+
+/// For tests: while it exists, each system operation of WriteFile, AppendToJournal and RemoveFile first asks
+/// `shouldFail`, with the file that the caller named, and fails as on a broken disk when it says so.
 class FileFaults {
 public:
+    using Rule = std::function<bool(FileOperation, const std::filesystem::path&)>;
+
+    explicit FileFaults(Rule shouldFail);
+    /// For faults that strike whatever the operation.
     explicit FileFaults(std::function<bool()> shouldFail);
     ~FileFaults();
     FileFaults(const FileFaults&) = delete;
     FileFaults& operator=(const FileFaults&) = delete;
 
 private:
-    std::function<bool()> shouldFail_;
+    Rule shouldFail_;
 };
 
 }  // namespace mosaria
