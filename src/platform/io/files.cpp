@@ -104,6 +104,9 @@ std::string Escaped(char c) {
     return fmt::format("%{:02X}", static_cast<unsigned char>(c));
 }
 
+/// A letter of UTF-8 is a lead byte and at most three that follow it.
+constexpr std::size_t kLongestLetterTail = 3;
+
 /// Whether a name cut before `end` would split a letter or an escape.
 bool SplitsAt(std::string_view name, std::size_t end) {
     const bool withinLetter = (static_cast<unsigned char>(name[end]) & 0xC0) == 0x80;
@@ -263,8 +266,10 @@ std::string SafeFileName(std::string_view text) {
     if (name.size() <= kLongestSafeName) return name;
     // Every "%" of a whole name begins an escape, so none holds "%%" and no cut name can meet one.
     const std::string ending = fmt::format("%%{:016X}{}", Fingerprint(text), KeptExtension(name));
+    // A cut backs off no further than a letter or an escape reaches, so that all names cut short keep as much of their
+    // text, even where it is not UTF-8.
     std::size_t kept = kLongestSafeName - ending.size();
-    while (kept > 0 && SplitsAt(name, kept)) --kept;
+    for (std::size_t backed = 0; backed < kLongestLetterTail && SplitsAt(name, kept); ++backed) --kept;
     return name.substr(0, kept) + ending;
 }
 

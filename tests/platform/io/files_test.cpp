@@ -83,6 +83,8 @@ TEST(Files, EveryTextGetsAFileOfItsOwnInTheFolder) {
     std::string letters;
     for (int i = 0; i < 2000; ++i) letters += "猫";
     const std::string escapes = "x" + std::string(3000, '/');
+    // Bytes that follow a letter's first, with none before them: not UTF-8.
+    const std::string tails = "x" + std::string(3000, '\x80');
     std::vector<std::string> texts = {"",
                                       "%",
                                       ".",
@@ -103,7 +105,9 @@ TEST(Files, EveryTextGetsAFileOfItsOwnInTheFolder) {
                                       letters + "x",
                                       escapes,
                                       escapes + "/",
-                                      std::string(5000, '/')};
+                                      std::string(5000, '/'),
+                                      tails,
+                                      "y" + tails.substr(1)};
     // Whole texts that read as the names cut from the long ones.
     texts.push_back(SafeFileName(letters));
     texts.push_back(SafeFileName(escapes));
@@ -117,16 +121,19 @@ TEST(Files, EveryTextGetsAFileOfItsOwnInTheFolder) {
     EXPECT_EQ(ListFiles(folder.Path()).size(), texts.size()) << "each a whole file of its own, in the folder";
     for (const std::string& text : texts) EXPECT_EQ(*ReadFile(folder.Path() / SafeFileName(text)), text) << text;
 
-    // What comes before the fingerprint begins the text's escaped name, and ends at a whole letter or escape.
+    // What comes before the fingerprint begins the text's escaped name, and ends at a whole letter or escape, where
+    // the text has them. The cut backs off no further than a letter reaches.
     std::string escapedSlashes = "x";
     for (int i = 0; i < 3000; ++i) escapedSlashes += "%2F";
-    const std::pair<std::string, std::string> longTexts[] = {{letters, letters}, {escapes, escapedSlashes}};
-    for (const auto& [text, escaped] : longTexts) {
+    const struct {
+        std::string text, escaped, next;
+    } longTexts[] = {{letters, letters, "猫"}, {escapes, escapedSlashes, "%2F"}, {tails, tails, "\x80\x80\x80"}};
+    for (const auto& [text, escaped, next] : longTexts) {
         const std::string name = SafeFileName(text);
         const std::string kept = name.substr(0, name.rfind("%%"));
         EXPECT_TRUE(escaped.starts_with(kept)) << name;
-        const std::string next = escaped.substr(kept.size(), 3);
-        EXPECT_TRUE(next == "猫" || next == "%2F") << name;
+        EXPECT_EQ(escaped.substr(kept.size(), next.size()), next) << name;
+        EXPECT_GE(name.size(), 200u - 3) << name;
     }
     EXPECT_TRUE(SafeFileName(letters + ".jpeg").ends_with(".jpeg")) << "keeps a short extension";
     EXPECT_FALSE(SafeFileName(letters + ".jpeg" + letters).ends_with(".jpeg"));
