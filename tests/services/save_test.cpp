@@ -5,6 +5,7 @@
 #include "platform/io/json.h"
 #include "services/save/save_app_service.h"
 #include "services/save/save_game_service.h"
+#include "support/log_capture.h"
 #include "support/test_app.h"
 
 namespace mosaria {
@@ -141,14 +142,21 @@ TEST_F(Saves, NoIdLeavesTheFolderOrTakesTheNameOfAJourneyFile) {
 struct SaveOnDisk {
     std::string file;
     std::string id;
+    /// The time played, which says nothing of which copy is newer.
     std::int64_t saveTime = 0;
+    int writtenMinutesAgo = 60;
 };
+
+void MakeWrittenAgo(const fs::path& file, int minutes) {
+    fs::last_write_time(file, fs::file_time_type::clock::now() - std::chrono::minutes(minutes));
+}
 
 class FormerNames : public Saves {
 protected:
     void Put(const SaveOnDisk& save) {
         const SavedGameData game{.puzzleId = save.id, .saveTime = save.saveTime};
         ASSERT_TRUE(WriteJsonFile(games / save.file, game, JsonForm::Exact));
+        MakeWrittenAgo(games / save.file, save.writtenMinutesAgo);
     }
 
     std::vector<std::string> Files() const {
@@ -174,7 +182,8 @@ protected:
 
 // Names once escaped spaces, every letter beyond a to z and "%", then for a while kept "%" as it was, so that some
 // ids shared a name. A game found under another name than its own moves there, and none is lost on the way: not
-// when its own name holds another game that must move first, nor when games lie in one another's files.
+// when its own name holds another game that must move first, nor when games lie in one another's files. Of several
+// copies of a game the one written last is kept, and of two written at once the one under the game's own name.
 TEST_F(FormerNames, GamesMoveToTheirOwnNamesAndNoneIsLost) {
     const struct {
         std::vector<SaveOnDisk> found;
@@ -188,8 +197,10 @@ TEST_F(FormerNames, GamesMoveToTheirOwnNamesAndNoneIsLost) {
          "Over the Hills 猫 1, % 2, %25 Over the Hills 猫"},
         {{{"k1", "k2", 2}, {"k2", "k3", 3}, {"k3", "k4", 4}}, "k2 2, k3 3, k4 4, k2 k3 k4"},
         {{{"r1", "r2", 2}, {"r2", "r1", 1}}, "r2 2, r1 1, r1 r2"},
-        {{{"c%20d", "c d", 9}, {"c d", "c d", 5}, {"e%20f", "e f", 5}, {"e f", "e f", 5}, {"g%20h", "e f", 1}},
+        {{{"c%20d", "c d", 9, 2}, {"c d", "c d", 5, 3}, {"e%20f", "e f", 9, 3}, {"e f", "e f", 5, 2}},
          "c d 9, e f 5, c d e f"},
+        {{{"g%20h", "g h", 9, 2}, {"g h", "g h", 5, 2}, {"i%20j", "i j", 9, 3}, {"i_j", "i j", 5, 2}},
+         "g h 5, i j 5, g h i j"},
     };
     for (const auto& [found, after] : cases) {
         app.Restart([&] {
@@ -205,7 +216,7 @@ TEST_F(FormerNames, GamesMoveToTheirOwnNamesAndNoneIsLost) {
 }
 
 TEST_F(FormerNames, AGameThatCannotMoveStaysWhereItIsAndGoesUnderBothNamesWhenDeleted) {
-    const std::vector<SaveOnDisk> found = {{"c d", "c d", 0}, {"c%20d", "c d", 1}, {"a%2Fb", "a%2Fb", 2}};
+    const std::vector<SaveOnDisk> found = {{"c d", "c d", 0, 3}, {"c%20d", "c d", 1, 2}, {"a%2Fb", "a%2Fb", 2}};
     for (const SaveOnDisk& save : found) Put(save);
     {
         const FileFaults fullDisk([] { return true; });
@@ -245,25 +256,70 @@ TEST_F(FormerNames, AGameDeletedWhereItCouldNotBeRemovedMakesWayForTheOneWhoseNa
     EXPECT_EQ(GamesAndFiles({{"", "a/b"}, {"", "a%2Fb"}}), "a/b 0, a%2Fb lost, a%2Fb");
 }
 
+// Games that lie in one another's files make a ring, which only a file moved aside to a free name can break.
 TEST_F(FormerNames, AMoveThatFailsAnywhereOverwritesNothing) {
-    const std::vector<SaveOnDisk> chain = {{"k1", "k2", 2}, {"k2", "k3", 3}, {"k3", "k4", 4}};
-    int failAt = 0;
-    for (bool hasFailed = true; hasFailed; ++failAt) {
-        app.Restart([&] {
-            fs::remove_all(games);
-            for (const SaveOnDisk& save : chain) Put(save);
-        });
-        {
-            int operations = 0;
-            const FileFaults faults([&] { return operations++ == failAt; });
+    const struct {
+        std::vector<SaveOnDisk> found;
+        std::string after;
+    } cases[] = {
+        {{{"k1", "k2", 2}, {"k2", "k3", 3}, {"k3", "k4", 4}}, "k2 2, k3 3, k4 4, k2 k3 k4"},
+        {{{"r1", "r2", 2}, {"r2", "r3", 3}, {"r3", "r1", 1}}, "r2 2, r3 3, r1 1, r1 r2 r3"},
+    };
+    for (const auto& [found, after] : cases) {
+        int failAt = 0;
+        for (bool hasFailed = true; hasFailed; ++failAt) {
+            app.Restart([&] {
+                fs::remove_all(games);
+                for (const SaveOnDisk& save : found) Put(save);
+            });
+            {
+                int operations = 0;
+                const FileFaults faults([&] { return operations++ == failAt; });
+                SaveGameService::Init();
+                hasFailed = operations > failAt;
+            }
+            app.Restart();
             SaveGameService::Init();
-            hasFailed = operations > failAt;
+            EXPECT_EQ(GamesAndFiles(found), after) << "failing at " << failAt;
         }
+        EXPECT_GT(failAt, 8);
+    }
+}
+
+// A copy left under a former name because it could not be removed, as a file of another user's may not be, is older
+// than the game's own file at every start after, whatever it holds.
+TEST_F(FormerNames, AGameStartedOverBesideACopyThatCannotBeRemovedStaysNew) {
+    const fs::path stale = games / "c%20d";
+    SavedGameData first = Snapshot("c d", 36, 11).game;
+    first.saveTime = 600'000;
+    ASSERT_TRUE(WriteJsonFile(stale, first, JsonForm::Exact));
+    MakeWrittenAgo(stale, 60);
+    const FileFaults stuck([&](FileOperation operation, const fs::path& file) {
+        return operation == FileOperation::Remove && file == stale;
+    });
+    const LogCapture log;
+    app.Restart();
+    SaveGameService::Init();
+    ASSERT_EQ(SaveGameService::LoadSavedGameData("c d").value().settingsId, "36");
+
+    // Started over at another piece count, after a long first game: the new one has played for less.
+    SaveGameService::DeleteSavedGameData("c d", "36");
+    PuzzleSnapshot again = Snapshot("c d", 64, 2);
+    again.game.saveTime = 1000;
+    again.game.lastPuzzleProgress = 4;
+    SaveGameService::SaveGame(again, 4);
+    for (int start = 1; start <= 2; ++start) {
+        const int passedOver = log.Count("an older copy of the game stays there, and is passed over");
         app.Restart();
         SaveGameService::Init();
-        EXPECT_EQ(GamesAndFiles(chain), "k2 2, k3 3, k4 4, k2 k3 k4") << "failing at " << failAt;
+        const auto game = SaveGameService::LoadSavedGameData("c d");
+        ASSERT_TRUE(game) << "start " << start;
+        EXPECT_EQ(fmt::format("{} pieces, {} placed", game->settingsId, PlacedCount(*game)), "64 pieces, 2 placed");
+        EXPECT_EQ(*game, again.game) << "start " << start;
+        EXPECT_THAT(Describe(), ElementsAre("c d 2/64")) << "start " << start;
+        EXPECT_THAT(Files(), ElementsAre("c d", "c%20d"));
+        EXPECT_EQ(log.Count("an older copy of the game stays there, and is passed over"), passedOver + 1);
     }
-    EXPECT_GT(failAt, 8);
 }
 
 // A save whose own name holds a game that has yet to move, with any one file operation failing on the way, and then

@@ -28,9 +28,10 @@ bool WriteGame(const SavedGameData& game) {
     return static_cast<bool>(status);
 }
 
-bool RemoveOrLog(const fs::path& file) {
+/// `outcome` says what a file that stays means for the player.
+bool RemoveOrLog(const fs::path& file, std::string_view outcome) {
     const Status status = RemoveFile(file);
-    if (!status) LogError("{}", status.Error().message);
+    if (!status) LogError("SaveGameService: {}; {}", status.Error().message, outcome);
     return static_cast<bool>(status);
 }
 
@@ -76,17 +77,22 @@ bool GameFiles::Write(const SavedGameData& game, const Games& games, std::set<st
 }
 
 void GameFiles::RemoveFormer(std::string_view id) {
-    for (auto file = former_.begin(); file != former_.end();)
-        // One that stays is tried again when the game is next written or deleted.
-        if (file->second == id && RemoveOrLog(file->first))
-            file = former_.erase(file);
-        else
-            ++file;
+    RemoveFormer(id, "an older copy of the game stays there, and is passed over");
 }
 
 void GameFiles::Remove(std::string_view id) {
-    if (const fs::path own = SaveFile(id); !former_.contains(own)) RemoveOrLog(own);
-    RemoveFormer(id);
+    constexpr std::string_view kOutcome = "the deleted game may come back at the next start";
+    if (const fs::path own = SaveFile(id); !former_.contains(own)) RemoveOrLog(own, kOutcome);
+    RemoveFormer(id, kOutcome);
+}
+
+void GameFiles::RemoveFormer(std::string_view id, std::string_view outcome) {
+    for (auto file = former_.begin(); file != former_.end();)
+        // One that stays is tried again when the game is next written or deleted, and at the next start.
+        if (file->second == id && RemoveOrLog(file->first, outcome))
+            file = former_.erase(file);
+        else
+            ++file;
 }
 
 bool GameFiles::Park(const fs::path& file) {

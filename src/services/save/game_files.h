@@ -29,13 +29,15 @@ public:
     /// Writes the game to its own file and then removes its former ones. A game of `games` that lies in that file
     /// under a former name moves to its own first. False, leaving the former files, when a write fails.
     bool Write(const SavedGameData& game, const Games& games);
-    /// Removes only the former files, for a game whose own file is the newest.
+    /// Removes only the former files, for a game whose own file is the newest. One that cannot be removed is logged,
+    /// and loses to the own file at every start, being older.
     void RemoveFormer(std::string_view id);
     /// Removes the game under every name.
     void Remove(std::string_view id);
 
 private:
     bool Write(const SavedGameData& game, const Games& games, std::set<std::string, std::less<>>& moving);
+    void RemoveFormer(std::string_view id, std::string_view outcome);
     /// Renames the file to a name that no game has, where it waits for its game to move.
     bool Park(const std::filesystem::path& file);
 

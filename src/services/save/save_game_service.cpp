@@ -62,28 +62,42 @@ PlayedPuzzleData PlayedEntry(const PuzzleSnapshot& puzzle) {
 
 struct FoundGame {
     fs::path file;
+    /// When the file was last written.
+    fs::file_time_type written;
     SavedGameData game;
 };
+
+/// The oldest time for a file whose time cannot be read, which then loses to every copy that can be.
+fs::file_time_type WrittenAt(const fs::path& file) {
+    std::error_code error;
+    const fs::file_time_type written = fs::last_write_time(file, error);
+    return error ? fs::file_time_type::min() : written;
+}
 
 std::vector<FoundGame> ReadSaveFolder() {
     std::error_code ignored;  // A folder that cannot be made holds no games, and the first save reports it.
     fs::create_directories(SavedGamesFolder(), ignored);
     const std::vector<fs::path> files = ListFiles(SavedGamesFolder());
     std::vector<std::optional<SavedGameData>> read(files.size());
-    ParallelFor(static_cast<int>(files.size()),
-                [&](int i) { read[i] = SaveGameService::TryReadSavedGameData(files[i]); });
+    std::vector<fs::file_time_type> written(files.size());
+    ParallelFor(static_cast<int>(files.size()), [&](int i) {
+        written[i] = WrittenAt(files[i]);
+        read[i] = SaveGameService::TryReadSavedGameData(files[i]);
+    });
 
     std::vector<FoundGame> found;
     for (std::size_t i = 0; i < files.size(); ++i)
-        if (read[i]) found.push_back({files[i], *std::move(read[i])});
+        if (read[i]) found.push_back({files[i], written[i], *std::move(read[i])});
     return found;
 }
 
-/// The copy to keep of a game found in several files: the one saved last, or else the one under its own name.
+/// The copy to keep of a game found in several files: the one written last, and of two written at the same moment the
+/// one under its own name. The save time cannot tell which is newer, as it is the time played: a game started over
+/// has played less than the copy of the game before it.
 bool IsOlder(const FoundGame& copy, const FoundGame& other) {
     const auto order = [](const FoundGame& found) {
         const bool isOwn = found.file == SaveFile(found.game.puzzleId);
-        return std::tuple<std::int64_t, bool, const fs::path&>(found.game.saveTime, isOwn, found.file);
+        return std::tuple<fs::file_time_type, bool, const fs::path&>(found.written, isOwn, found.file);
     };
     return order(copy) < order(other);
 }
