@@ -10,6 +10,7 @@
 #include "menu_pages/stock/stock_canvases.h"
 #include "platform/scene/stage.h"
 #include "platform/scene/templates.h"
+#include "services/save/save_game_service.h"
 #include "services/service_nodes.h"
 #include "ui_framework/menu/main_canvases.h"
 
@@ -37,6 +38,8 @@ void BuildMainScene(Node& scene) {
 }
 
 void BuildStockScene(Node& scene) {
+    // The stock front end has no splash scene, whose domain reads the saves at start-up, so it does so itself.
+    SaveGameService::Init();
     BuildMainSceneServices(scene);
     BuildStockCanvases(scene);
 }

@@ -66,6 +66,20 @@ TEST(Stock, ASaveSurvivesQuittingAndIsUsedOnlyWhenAskedForAtItsOwnPieceCount) {
     EXPECT_EQ(player.Board(), left);
 }
 
+// Earlier builds named some save files otherwise. Such a game comes back with its pieces, and goes under its own name.
+TEST(Stock, AGameUnderAFormerNameIsContinuedFromWhereItWasLeft) {
+    Player player(StockFrontEnd());
+    PickFromCategory(player, "36").Place(10);
+    const auto left = player.Board();
+    const std::filesystem::path games = player.App().Folder() / "SavedGames";
+    player.Restart([&] { std::filesystem::rename(games / kPicture, games / "marigold (earlier)"); });
+
+    player.TapText("27%").UseHands();
+    EXPECT_EQ(player.Board(), left);
+    EXPECT_TRUE(SaveGameService::HaveSaveFile(kPicture));
+    EXPECT_FALSE(std::filesystem::exists(games / "marigold (earlier)"));
+}
+
 TEST(Stock, FinishingAPictureLeavesItsSaveAtAnotherPieceCountAlone) {
     Player player(StockFrontEnd());
     const auto left = PickFromCategory(player, "64").Place(2).Board();
