@@ -107,11 +107,18 @@ std::string Escaped(char c) {
 /// A letter of UTF-8 is a lead byte and at most three that follow it.
 constexpr std::size_t kLongestLetterTail = 3;
 
-/// Whether a name cut before `end` would split a letter or an escape.
-bool SplitsAt(std::string_view name, std::size_t end) {
-    const bool withinLetter = (static_cast<unsigned char>(name[end]) & 0xC0) == 0x80;
-    const bool withinEscape = name[end - 1] == '%' || (end >= 2 && name[end - 2] == '%');
-    return withinLetter || withinEscape;
+bool FollowsInLetter(char c) {
+    return (static_cast<unsigned char>(c) & 0xC0) == 0x80;
+}
+
+/// Where a name cut before `end` would split a letter or an escape, the end that splits neither. It backs off over at
+/// most the rest of one letter, so that bytes that are not UTF-8 cannot take the whole name with them. Escapes are
+/// plain ASCII, and every "%" begins one.
+std::size_t WholeEnd(std::string_view name, std::size_t end) {
+    for (std::size_t backed = 0; backed < kLongestLetterTail && FollowsInLetter(name[end]); ++backed) --end;
+    if (end >= 1 && name[end - 1] == '%') return end - 1;
+    if (end >= 2 && name[end - 2] == '%') return end - 2;
+    return end;
 }
 
 /// The extension of a name, when it is a short one of letters and digits: what sorts files by their kind still knows a
@@ -266,11 +273,7 @@ std::string SafeFileName(std::string_view text) {
     if (name.size() <= kLongestSafeName) return name;
     // Every "%" of a whole name begins an escape, so none holds "%%" and no cut name can meet one.
     const std::string ending = fmt::format("%%{:016X}{}", Fingerprint(text), KeptExtension(name));
-    // A cut backs off no further than a letter or an escape reaches, so that all names cut short keep as much of their
-    // text, even where it is not UTF-8.
-    std::size_t kept = kLongestSafeName - ending.size();
-    for (std::size_t backed = 0; backed < kLongestLetterTail && SplitsAt(name, kept); ++backed) --kept;
-    return name.substr(0, kept) + ending;
+    return name.substr(0, WholeEnd(name, kLongestSafeName - ending.size())) + ending;
 }
 
 FileFaults::FileFaults(Rule shouldFail) : shouldFail_(std::move(shouldFail)) {

@@ -48,9 +48,9 @@ std::vector<std::filesystem::path> ListFiles(const std::filesystem::path& folder
 /// the folder nor break the name stays as it is: letters of any script, digits, spaces, punctuation. Path separators,
 /// control characters, "%", a whole "." or ".." and the "~" that begins a mark of WriteFile or SetAside are escaped as
 /// "%" and two hex digits; an empty text becomes "%". A name too long for the system is cut short at a whole letter
-/// or escape (in bytes that are not UTF-8, wherever a letter would end), and ends in "%%", which no whole name holds,
-/// a 64-bit fingerprint of the text and the text's extension if it is short. So two long texts share a name only where
-/// they begin alike for some 180 bytes and their fingerprints meet.
+/// or escape (in bytes that are not UTF-8, no further back than a letter reaches), and ends in "%%", which no whole
+/// name holds, a 64-bit fingerprint of the text and the text's extension if it is short. So two long texts share a name
+/// only where their names begin alike for some 180 bytes and their fingerprints meet.
 std::string SafeFileName(std::string_view text);
 
 /// The system operations that write: what FileFaults can make fail.

@@ -122,18 +122,22 @@ TEST(Files, EveryTextGetsAFileOfItsOwnInTheFolder) {
     for (const std::string& text : texts) EXPECT_EQ(*ReadFile(folder.Path() / SafeFileName(text)), text) << text;
 
     // What comes before the fingerprint begins the text's escaped name, and ends at a whole letter or escape, where
-    // the text has them. The cut backs off no further than a letter reaches.
+    // the text has them. The cut backs off no further than a letter and an escape reach.
     std::string escapedSlashes = "x";
     for (int i = 0; i < 3000; ++i) escapedSlashes += "%2F";
+    const std::string escapeThenTails = std::string(178, 'x') + "/" + std::string(100, '\x80');
     const struct {
         std::string text, escaped, next;
-    } longTexts[] = {{letters, letters, "猫"}, {escapes, escapedSlashes, "%2F"}, {tails, tails, "\x80\x80\x80"}};
+    } longTexts[] = {{letters, letters, "猫"},
+                     {escapes, escapedSlashes, "%2F"},
+                     {tails, tails, "\x80\x80\x80"},
+                     {escapeThenTails, std::string(178, 'x') + "%2F" + std::string(100, '\x80'), "%2F\x80"}};
     for (const auto& [text, escaped, next] : longTexts) {
         const std::string name = SafeFileName(text);
         const std::string kept = name.substr(0, name.rfind("%%"));
         EXPECT_TRUE(escaped.starts_with(kept)) << name;
         EXPECT_EQ(escaped.substr(kept.size(), next.size()), next) << name;
-        EXPECT_GE(name.size(), 200u - 3) << name;
+        EXPECT_GE(name.size(), 200u - 3 - 2) << name;
     }
     EXPECT_TRUE(SafeFileName(letters + ".jpeg").ends_with(".jpeg")) << "keeps a short extension";
     EXPECT_FALSE(SafeFileName(letters + ".jpeg" + letters).ends_with(".jpeg"));
