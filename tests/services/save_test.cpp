@@ -5,7 +5,6 @@
 #include "platform/io/json.h"
 #include "services/save/save_app_service.h"
 #include "services/save/save_game_service.h"
-#include "support/log_capture.h"
 #include "support/test_app.h"
 
 namespace mosaria {
@@ -147,8 +146,10 @@ struct SaveOnDisk {
     int writtenMinutesAgo = 60;
 };
 
+/// Files said to be written the same minutes ago have the same time to the nanosecond.
 void MakeWrittenAgo(const fs::path& file, int minutes) {
-    fs::last_write_time(file, fs::file_time_type::clock::now() - std::chrono::minutes(minutes));
+    static const fs::file_time_type reference = fs::file_time_type::clock::now();
+    fs::last_write_time(file, reference - std::chrono::minutes(minutes));
 }
 
 class FormerNames : public Saves {
@@ -163,6 +164,14 @@ protected:
         std::vector<std::string> names;
         for (const fs::path& file : ListFiles(games)) names.push_back(file.filename());
         return names;
+    }
+
+    /// The games that the list shows, each as its id and save time.
+    static std::vector<std::string> Listed() {
+        std::vector<std::string> listed;
+        for (const SavedGameData& game : SaveGameService::GetAllSavedGames())
+            listed.push_back(fmt::format("{} {}", game.puzzleId, game.saveTime));
+        return listed;
     }
 
     /// Each game of the saves as its id and save time, and then the files in the folder.
@@ -216,18 +225,15 @@ TEST_F(FormerNames, GamesMoveToTheirOwnNamesAndNoneIsLost) {
 }
 
 TEST_F(FormerNames, AGameThatCannotMoveStaysWhereItIsAndGoesUnderBothNamesWhenDeleted) {
-    const std::vector<SaveOnDisk> found = {{"c d", "c d", 0, 3}, {"c%20d", "c d", 1, 2}, {"a%2Fb", "a%2Fb", 2}};
+    const std::vector<SaveOnDisk> found = {{"c d", "c d", 1, 3}, {"c%20d", "c d", 0, 2}, {"a%2Fb", "a%2Fb", 2}};
     for (const SaveOnDisk& save : found) Put(save);
     {
         const FileFaults fullDisk([] { return true; });
         app.Restart();
         SaveGameService::Init();
     }
-    EXPECT_EQ(GamesAndFiles(found), "c d 1, a%2Fb 2, a%2Fb c d c%20d");
-    std::vector<std::string> listed;
-    for (const SavedGameData& game : SaveGameService::GetAllSavedGames())
-        listed.push_back(fmt::format("{} {}", game.puzzleId, game.saveTime));
-    EXPECT_THAT(listed, ElementsAre("a%2Fb 2", "c d 1")) << "the newest copy of each";
+    EXPECT_EQ(GamesAndFiles(found), "c d 0, a%2Fb 2, a%2Fb c d c%20d");
+    EXPECT_THAT(Listed(), ElementsAre("a%2Fb 2", "c d 0")) << "the newest copy of each";
 
     // "a/b" is the own name of the file where "a%2Fb" still lies: nothing of "a/b" is found there, deleting "a/b"
     // leaves it, and "a%2Fb" moves before the file is written over.
@@ -297,7 +303,6 @@ TEST_F(FormerNames, AGameStartedOverBesideACopyThatCannotBeRemovedStaysNew) {
     const FileFaults stuck([&](FileOperation operation, const fs::path& file) {
         return operation == FileOperation::Remove && file == stale;
     });
-    const LogCapture log;
     app.Restart();
     SaveGameService::Init();
     ASSERT_EQ(SaveGameService::LoadSavedGameData("c d").value().settingsId, "36");
@@ -309,16 +314,17 @@ TEST_F(FormerNames, AGameStartedOverBesideACopyThatCannotBeRemovedStaysNew) {
     again.game.lastPuzzleProgress = 4;
     SaveGameService::SaveGame(again, 4);
     for (int start = 1; start <= 2; ++start) {
-        const int passedOver = log.Count("an older copy of the game stays there, and is passed over");
+        const int passedOver = app.Logged().Count("an older copy of the game stays there, and is passed over");
         app.Restart();
         SaveGameService::Init();
         const auto game = SaveGameService::LoadSavedGameData("c d");
         ASSERT_TRUE(game) << "start " << start;
-        EXPECT_EQ(fmt::format("{} pieces, {} placed", game->settingsId, PlacedCount(*game)), "64 pieces, 2 placed");
-        EXPECT_EQ(*game, again.game) << "start " << start;
+        EXPECT_EQ(ToJson(*game, JsonForm::Exact), ToJson(again.game, JsonForm::Exact)) << "start " << start;
+        EXPECT_THAT(Listed(), ElementsAre("c d 1000")) << "start " << start;
         EXPECT_THAT(Describe(), ElementsAre("c d 2/64")) << "start " << start;
-        EXPECT_THAT(Files(), ElementsAre("c d", "c%20d"));
-        EXPECT_EQ(log.Count("an older copy of the game stays there, and is passed over"), passedOver + 1);
+        EXPECT_THAT(Files(), ElementsAre("c d", "c%20d")) << "start " << start;
+        EXPECT_EQ(app.Logged().Count("an older copy of the game stays there, and is passed over"), passedOver + 1)
+            << "start " << start;
     }
 }
 

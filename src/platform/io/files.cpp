@@ -221,6 +221,13 @@ Status RemoveFile(const fs::path& file) {
     return {};
 }
 
+Status RenameFile(const fs::path& file, const fs::path& newName) {
+    if (Attempt(FileOperation::Rename, file, [&] { return ::rename(file.c_str(), newName.c_str()); }) < 0)
+        return Failed("rename", file);
+    SyncFolder(newName.has_parent_path() ? newName.parent_path() : ".");
+    return {};
+}
+
 Result<fs::path> SetAside(const fs::path& file) {
     std::error_code error;
     fs::path aside;

@@ -31,6 +31,9 @@ Status AppendToJournal(const std::filesystem::path& file, std::string_view bytes
 /// Succeeds when there is no such file.
 Status RemoveFile(const std::filesystem::path& file);
 
+/// Gives a file another name in the same file system, in place of any file of that name.
+Status RenameFile(const std::filesystem::path& file, const std::filesystem::path& newName);
+
 /// Renames a file that cannot be understood to a free name beside it, so that no later write destroys it.
 Result<std::filesystem::path> SetAside(const std::filesystem::path& file);
 
@@ -56,8 +59,8 @@ std::string SafeFileName(std::string_view text);
 /// The system operations that write: what FileFaults can make fail.
 enum class FileOperation { Create, Write, Sync, Rename, Remove };
 
-/// For tests: while it exists, each system operation of WriteFile, AppendToJournal and RemoveFile first asks
-/// `shouldFail`, with the file that the caller named, and fails as on a broken disk when it says so.
+/// For tests: while it exists, each system operation of WriteFile, AppendToJournal, RemoveFile and RenameFile first
+/// asks `shouldFail`, with the file that the caller named, and fails as on a broken disk when it says so.
 class FileFaults {
 public:
     using Rule = std::function<bool(FileOperation, const std::filesystem::path&)>;

@@ -101,9 +101,8 @@ bool GameFiles::Park(const fs::path& file) {
     std::error_code error;
     do parked += "%";
     while (fs::exists(parked, error));
-    fs::rename(file, parked, error);
-    if (error) {
-        LogError("SaveGameService: cannot move {} aside: {}", file.string(), error.message());
+    if (const Status status = RenameFile(file, parked); !status) {
+        LogError("SaveGameService: cannot move a game aside: {}", status.Error().message);
         return false;
     }
     auto held = former_.extract(file);
