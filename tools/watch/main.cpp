@@ -3,15 +3,19 @@
 // manager would, and the time that the game spends comes from /proc. It knows nothing of the game but its window and
 // its process.
 
+#include <algorithm>
 #include <chrono>
 #include <cmath>
+#include <cstdlib>
 #include <fstream>
 #include <iostream>
+#include <iterator>
 #include <numbers>
 #include <optional>
 #include <sstream>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include <CLI/CLI.hpp>
@@ -62,6 +66,82 @@ struct Point {
     double x = 0;
     double y = 0;
 };
+
+/// What the watcher was doing when it sent each of its requests. The server reports a request that failed later than
+/// it was sent, often once the watcher has gone on to something else, so an error is matched to its step by the
+/// request's serial number. Xlib's error handler is given no state of ours, hence one record for the process.
+class Steps {
+public:
+    /// The requests sent from now on, until the next step, are for `what`.
+    void Begin(Display* display, std::string_view what) {
+        if (steps_.empty() || steps_.back().what != what) steps_.push_back({NextRequest(display), what});
+    }
+
+    /// Names an extension in use, whose requests the server reports by its number.
+    void AddExtension(Display* display, const char* name) {
+        int major = 0, firstEvent = 0, firstError = 0;
+        if (XQueryExtension(display, name, &major, &firstEvent, &firstError)) extensions_.push_back({major, name});
+    }
+
+    /// "while resizing the window: BadWindow (X_ConfigureWindow)". Sends no request, as an error handler must not.
+    std::string Describe(Display* display, const XErrorEvent& error) const {
+        return fmt::format("while {}: {} ({})", StepOf(error.serial), ErrorName(display, error),
+                           RequestName(display, error));
+    }
+
+private:
+    struct Step {
+        unsigned long firstRequest;
+        std::string_view what;
+    };
+    struct Extension {
+        int major;
+        const char* name;
+    };
+
+    std::string_view StepOf(unsigned long serial) const {
+        const auto after = std::upper_bound(steps_.begin(), steps_.end(), serial,
+                                            [](unsigned long s, const Step& step) { return s < step.firstRequest; });
+        return after == steps_.begin() ? "connecting to the display" : std::prev(after)->what;
+    }
+
+    /// The error's short name, such as "BadWindow", without the text that explains it.
+    static std::string ErrorName(Display* display, const XErrorEvent& error) {
+        char text[256] = "";
+        XGetErrorText(display, error.error_code, text, sizeof text);
+        const std::string name(text);
+        return name.substr(0, name.find(' '));
+    }
+
+    /// The name of the request, such as "X_ConfigureWindow" or, for an extension's, "XDamageCreate".
+    std::string RequestName(Display* display, const XErrorEvent& error) const {
+        // The server's own requests are numbered below 128, each extension's by its own number and a minor one.
+        constexpr int kFirstExtensionRequest = 128;
+        std::string key = std::to_string(error.request_code);
+        if (error.request_code >= kFirstExtensionRequest) {
+            const auto extension = std::find_if(extensions_.begin(), extensions_.end(),
+                                                [&](const Extension& e) { return e.major == error.request_code; });
+            if (extension == extensions_.end()) return fmt::format("request {}.{}", key, error.minor_code);
+            key = fmt::format("{}.{}", extension->name, error.minor_code);
+        }
+        char name[256] = "";
+        XGetErrorDatabaseText(display, "XRequest", key.c_str(), "", name, sizeof name);
+        std::string_view found(name);
+        found.remove_prefix(std::min(found.find_first_not_of(' '), found.size()));
+        return found.empty() ? "request " + key : std::string(found);
+    }
+
+    std::vector<Step> steps_;
+    std::vector<Extension> extensions_;
+};
+
+Steps steps;
+
+/// Xlib's own handler prints the error and ends the process; this one also says which step failed.
+int ReportError(Display* display, XErrorEvent* error) {
+    std::cerr << "An X error " << steps.Describe(display, *error) << '\n';
+    std::exit(1);
+}
 
 /// Window pixels from the top left, the far edges excluded.
 struct Box {
@@ -127,10 +207,13 @@ class GameWindow {
 public:
     explicit GameWindow(unsigned long id) : display_(XOpenDisplay(nullptr)), window_(id) {
         if (!display_) throw std::runtime_error("Cannot open the display");
+        steps.Begin(display_, "opening the window");
         int errorBase = 0, major = 0, minor = 0;
         if (!XDamageQueryExtension(display_, &damageEvents_, &errorBase) ||
             !XTestQueryExtension(display_, &errorBase, &errorBase, &major, &minor))
             throw std::runtime_error("The X server lacks the DAMAGE or XTEST extension");
+        steps.AddExtension(display_, "DAMAGE");
+        steps.AddExtension(display_, "XTEST");
         XWindowAttributes attributes;
         if (!XGetWindowAttributes(display_, window_, &attributes)) throw std::runtime_error("There is no such window");
         size_ = {attributes.width, attributes.height};
@@ -145,6 +228,7 @@ public:
     }
 
     ~GameWindow() {
+        steps.Begin(display_, "ending the watch");
         XDamageDestroy(display_, damage_);
         XCloseDisplay(display_);
     }
@@ -153,6 +237,7 @@ public:
     GameWindow& operator=(const GameWindow&) = delete;
 
     void MoveTo(Point point) {
+        steps.Begin(display_, "moving the pointer");
         int rootX = 0, rootY = 0;
         ::Window child = 0;
         XTranslateCoordinates(display_, window_, DefaultRootWindow(display_), static_cast<int>(std::lround(point.x)),
@@ -171,6 +256,7 @@ public:
     Box LastFrame() const { return lastFrame_; }
     /// As a window manager would. Waits until the game has shown the whole window at its new size.
     void Resize(std::pair<int, int> size) {
+        steps.Begin(display_, "resizing the window");
         XResizeWindow(display_, window_, static_cast<unsigned>(size.first), static_cast<unsigned>(size.second));
         XFlush(display_);
         size_ = size;
@@ -232,6 +318,7 @@ public:
 
 private:
     void Button(bool isDown) {
+        steps.Begin(display_, isDown ? "pressing the button" : "lifting the button");
         XTestFakeButtonEvent(display_, kLeftButton, isDown ? True : False, CurrentTime);
         XFlush(display_);
     }
@@ -422,6 +509,7 @@ int main(int argc, char** argv) {
     drag->add_option("seconds", seconds)->required()->check(CLI::PositiveNumber);
 
     CLI11_PARSE(commandLine, argc, argv);
+    XSetErrorHandler(ReportError);
     try {
         GameWindow window(windowId);
         if (settle->parsed()) window.Settle();
