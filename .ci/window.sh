@@ -159,11 +159,38 @@ game_living() {
     living "$playing" "The game"
 }
 
-# moment NAME [X Y]: clicks at X Y if given, and once the window is still after a frame drawn in part, looks at it, has
-# it drawn whole and grabs it again, and fails on any differing pixel.
+# moment NAME [TOUCH...]: has the watcher make the touch if one is given (--click X Y or --drag X0 Y0 X1 Y1) once its
+# watch has begun, so that it sees what follows however late it starts, and checks the window once it is still after
+# a frame drawn in part.
 moment() {
-    watching "$1" quiet --drawn-in-part ${2:+--click "$2" "$3"}
-    still "$1"
+    local name=$1
+    shift
+    watching "$name" quiet --drawn-in-part "$@" >/dev/null
+    still "$name"
+}
+
+# moment_with_a_look NAME LOOK X Y: as moment NAME --click X Y, and looks at the window as LOOK a second after the
+# click, while the watch goes on, so that nothing between the click and the still window can pass unwatched.
+moment_with_a_look() {
+    local name=$1 look=$2 watcher told=$data/touched tenths
+    "$watch" quiet "$window" --drawn-in-part --click "$3" "$4" >"$told" &
+    watcher=$!
+    for tenths in $(seq 600); do
+        [ ! -s "$told" ] || break
+        kill -0 "$watcher" 2>/dev/null || break
+        sleep 0.1
+    done
+    if [ ! -s "$told" ]; then
+        kill "$watcher" 2>/dev/null || true
+        wait "$watcher" || true
+        echo "The watcher did not click, at '$name'" >&2
+        game_living
+        exit 1
+    fi
+    sleep 1
+    look "$look"
+    await "$watcher" "The watcher at '$name'" || { echo "at '$name'" >&2; game_living; exit 1; }
+    still "$name"
 }
 
 # still NAME: looks at the still window as NAME, has it drawn whole, grabs it again and fails on any differing pixel.
@@ -198,18 +225,9 @@ check_pixels() {
 
     # A piece is taken up out of the tray, carried over the board and dropped there; the tool that clears the board
     # sends it back; the same tool used again shows a toast over the board, which goes by itself.
-    read -r x y <<<"$piece"
-    read -r to_x to_y <<<"$board"
-    xdotool mousemove --window "$window" "$x" "$y" mousedown 1 sleep 0.1 mousemove --window "$window" "$x" $((y - 60))
-    for step in 1 2 3 4 5; do
-        xdotool sleep 0.1 mousemove --window "$window" $((x + (to_x - x) * step / 5)) $((y + (to_y - y) * step / 5))
-    done
-    xdotool sleep 0.3 mouseup 1
-    moment dropped
-    moment cleared $clear
-    xdotool mousemove --window "$window" $clear click 1 sleep 1
-    look toast
-    moment toasted
+    moment dropped --drag $piece $board
+    moment cleared --click $clear
+    moment_with_a_look toasted toast $clear
 
     kill -TERM "$playing"
     await "$playing" "The game, told to quit,"

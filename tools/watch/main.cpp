@@ -61,11 +61,22 @@ constexpr double kMovesPerSecond = 120;
 constexpr Seconds kLiftSeconds{0.5};
 constexpr double kTurnsPerSecond = 1;
 constexpr unsigned kLeftButton = 1;
+/// A piece is taken out of the tray by a move upwards, since a move sideways scrolls the tray. It is then carried
+/// across in a few steps, as a hand would, and held still a moment before it is let go.
+constexpr double kTakeUpPixels = 60;
+constexpr Seconds kTakeUpAfter{0.1};
+constexpr int kCarrySteps = 5;
+constexpr Seconds kCarryStep{0.1};
+constexpr Seconds kHoldBeforeDrop{0.3};
 
 struct Point {
     double x = 0;
     double y = 0;
 };
+
+Point Along(Point from, Point to, double progress) {
+    return {from.x + (to.x - from.x) * progress, from.y + (to.y - from.y) * progress};
+}
 
 /// What the watcher was doing when it sent each of its requests. The server reports a request that failed later than
 /// it was sent, often once the watcher has gone on to something else, so an error is matched to its step by the
@@ -374,6 +385,31 @@ void Tap(GameWindow& window, Point at) {
     std::cout << fmt::format("seconds={:.3f}\n", Elapsed(clicked, *last));
 }
 
+/// Clicks, and says so once it has, for those who act on the window while the watch goes on.
+void ClickAndTell(GameWindow& window, Point at) {
+    window.MoveTo(at);
+    window.Press();
+    window.Release();
+    std::cout << "touched" << std::endl;
+}
+
+/// Presses at `from`, takes what is there up and carries it to `to`, and lets it go there, reading the window's changes
+/// all the while. Says so once it has let go.
+void CarryAndTell(GameWindow& window, Point from, Point to) {
+    window.MoveTo(from);
+    window.Press();
+    Clock::time_point next = Later(Clock::now(), kTakeUpAfter);
+    window.Watch(next);
+    window.MoveTo({from.x, from.y - kTakeUpPixels});
+    for (int step = 1; step <= kCarrySteps; ++step) {
+        window.Watch(next = Later(next, kCarryStep));
+        window.MoveTo(Along(from, to, static_cast<double>(step) / kCarrySteps));
+    }
+    window.Watch(Later(next, kHoldBeforeDrop));
+    window.Release();
+    std::cout << "touched" << std::endl;
+}
+
 /// Waits until the window stands still after a frame that was drawn in part, so that what it shows is a frame drawn
 /// over the last only where it changed.
 void QuietenAfterAFrameDrawnInPart(GameWindow& window) {
@@ -412,9 +448,6 @@ void Still(GameWindow& window, const ProcessClock& process, Seconds length) {
 void Drag(GameWindow& window, const ProcessClock& process, Point from, Point centre, double radius, Seconds length) {
     const Point above{from.x, centre.y};
     const Point start{centre.x + radius, centre.y};
-    const auto along = [](Point a, Point b, double progress) {
-        return Point{a.x + (b.x - a.x) * progress, a.y + (b.y - a.y) * progress};
-    };
     window.MoveTo(from);
     window.Press();
     const auto step = std::chrono::duration_cast<Clock::duration>(Seconds(1 / kMovesPerSecond));
@@ -423,7 +456,7 @@ void Drag(GameWindow& window, const ProcessClock& process, Point from, Point cen
     const Clock::time_point liftStart = moveAt;
     window.Watch(Later(liftStart, kLiftSeconds), [&] {
         const double progress = std::min(1.0, Elapsed(liftStart, Clock::now()) / kLiftSeconds.count());
-        window.MoveTo(progress < 0.5 ? along(from, above, 2 * progress) : along(above, start, 2 * progress - 1));
+        window.MoveTo(progress < 0.5 ? Along(from, above, 2 * progress) : Along(above, start, 2 * progress - 1));
         return moveAt += step;
     });
 
@@ -475,8 +508,18 @@ int main(int argc, char** argv) {
     bool drawnInPart = false;
     quiet->add_flag("--drawn-in-part", drawnInPart,
                     "Fails unless a frame came first, and the last that came was shown in part");
-    std::vector<double> clickFirst;
-    quiet->add_option("--click", clickFirst, "Clicks there first, once the watch has begun")->expected(2);
+    // A touch that the watcher makes once its watch has begun cannot be over before the watch sees what follows it,
+    // however late the watcher starts.
+    std::vector<double> clickFirst, dragFirst;
+    const auto clickOption =
+        quiet->add_option("--click", clickFirst, "Clicks at X Y first, once the watch has begun, and says `touched`")
+            ->expected(2);
+    quiet
+        ->add_option("--drag", dragFirst,
+                     "Takes up what is at X0 Y0 first, once the watch has begun, carries it to X1 Y1 in steps, lets "
+                     "it go there, and says `touched`")
+        ->expected(4)
+        ->excludes(clickOption);
 
     CLI::App* redraw = commandLine.add_subcommand(
         "redraw", "Has the game draw and show its still window whole afresh, by a resize of one pixel and back");
@@ -513,11 +556,9 @@ int main(int argc, char** argv) {
     try {
         GameWindow window(windowId);
         if (settle->parsed()) window.Settle();
-        if (quiet->parsed() && !clickFirst.empty()) {
-            window.MoveTo({clickFirst[0], clickFirst[1]});
-            window.Press();
-            window.Release();
-        }
+        if (quiet->parsed() && !clickFirst.empty()) ClickAndTell(window, {clickFirst[0], clickFirst[1]});
+        if (quiet->parsed() && !dragFirst.empty())
+            CarryAndTell(window, {dragFirst[0], dragFirst[1]}, {dragFirst[2], dragFirst[3]});
         if (quiet->parsed() && drawnInPart) QuietenAfterAFrameDrawnInPart(window);
         if (quiet->parsed() && !drawnInPart) window.Quieten(kStillAfter);
         if (redraw->parsed()) Redraw(window);
