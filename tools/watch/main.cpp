@@ -553,8 +553,11 @@ int main(int argc, char** argv) {
 
     CLI11_PARSE(commandLine, argc, argv);
     XSetErrorHandler(ReportError);
+    // The window outlives a failure, so that the failure is told first: a window that has gone makes the end of
+    // the watch fail as well.
+    std::optional<GameWindow> opened;
     try {
-        GameWindow window(windowId);
+        GameWindow& window = opened.emplace(windowId);
         if (settle->parsed()) window.Settle();
         if (quiet->parsed() && !clickFirst.empty()) ClickAndTell(window, {clickFirst[0], clickFirst[1]});
         if (quiet->parsed() && !dragFirst.empty())
