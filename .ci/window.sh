@@ -37,15 +37,44 @@ await() {
     wait "$1"
 }
 
+# living PROCESS WHAT: fails, giving the exit status, if the process has ended. Only the shell that started it can
+# learn that status, so this runs in that shell and not in a command substitution.
+living() {
+    kill -0 "$1" 2>/dev/null && return
+    local status=0 signal
+    wait "$1" || status=$?
+    # The shell gives a process ended by a signal the status 128 and the signal's number.
+    signal=$( ((status <= 128)) || kill -l $((status - 128)) 2>/dev/null) || true
+    echo "$2 died, with exit status $status${signal:+ (SIG$signal)}" >&2
+    exit 1
+}
+
+# await_window PROCESS WHAT: sets `window` to the game's window once it is shown, and fails if the game ends first.
+await_window() {
+    local tenths
+    for tenths in $(seq 600); do
+        living "$1" "$2"
+        window=$(xdotool search --onlyvisible --limit 1 --name '^Mosaria$') && return
+        sleep 0.1
+    done
+    echo "$2 showed no window within a minute" >&2
+    exit 1
+}
+
 # run FRONT_END SIGNAL
 run() {
     "$game" --data-dir "$data" --front-end "$1" &
-    local process=$! window
+    local process=$! what="The game with the $1 front end" refused=false window
     sleep 5
-    window=$(timeout 60 xdotool search --sync --onlyvisible --limit 1 --name '^Mosaria$')
-    xdotool windowsize "$window" 900 1200 sleep 1 mousemove --window "$window" 450 600 click 1 sleep 1
+    await_window "$process" "$what"
+    xdotool windowsize "$window" 900 1200 sleep 1 mousemove --window "$window" 450 600 click 1 sleep 1 ||
+        { living "$process" "$what"; exit 1; }
 
-    if timeout 20 "$game" --data-dir "$data" 2>"$data/refusal" || ! grep -q 'Another copy' "$data/refusal"; then
+    # A first copy that has died lets a second one start: that is no fault of the second copy.
+    living "$process" "$what"
+    timeout 20 "$game" --data-dir "$data" 2>"$data/refusal" || refused=true
+    living "$process" "$what"
+    if ! $refused || ! grep -q 'Another copy' "$data/refusal"; then
         echo "A second copy did not refuse the data folder" >&2
         exit 1
     fi
@@ -117,12 +146,57 @@ look() {
     last=$1
 }
 
-# moment NAME [X Y]: clicks at X Y if given, and once the window is still after a frame drawn in part, looks at it, has
-# it drawn whole and grabs it again, and fails on any differing pixel.
+# watching MOMENT COMMAND...: has the watcher do COMMAND on the window. If it fails, names the moment, and says so if
+# the game has died.
+watching() {
+    local moment=$1 command=$2
+    shift 2
+    "$watch" "$command" "$window" "$@" || { echo "at '$moment'" >&2; game_living; exit 1; }
+}
+
+# game_living: fails, giving the exit status, if the game that is being played has died.
+game_living() {
+    living "$playing" "The game"
+}
+
+# moment NAME [TOUCH...]: has the watcher make the touch if one is given (--click X Y or --drag X0 Y0 X1 Y1) once its
+# watch has begun, so that it sees what follows however late it starts, and checks the window once it is still after
+# a frame drawn in part.
 moment() {
-    "$watch" quiet --drawn-in-part ${2:+--click "$2" "$3"} "$window" || { echo "at '$1'" >&2; exit 1; }
+    local name=$1
+    shift
+    watching "$name" quiet --drawn-in-part "$@" >/dev/null
+    still "$name"
+}
+
+# moment_with_a_look NAME LOOK X Y: as moment NAME --click X Y, and looks at the window as LOOK a second after the
+# click, while the watch goes on, so that nothing between the click and the still window can pass unwatched.
+moment_with_a_look() {
+    local name=$1 look=$2 watcher told=$data/touched tenths
+    "$watch" quiet "$window" --drawn-in-part --click "$3" "$4" >"$told" &
+    watcher=$!
+    for tenths in $(seq 600); do
+        [ ! -s "$told" ] || break
+        kill -0 "$watcher" 2>/dev/null || break
+        sleep 0.1
+    done
+    if [ ! -s "$told" ]; then
+        kill "$watcher" 2>/dev/null || true
+        wait "$watcher" || true
+        echo "The watcher did not click, at '$name'" >&2
+        game_living
+        exit 1
+    fi
+    sleep 1
+    look "$look"
+    await "$watcher" "The watcher at '$name'" || { echo "at '$name'" >&2; game_living; exit 1; }
+    still "$name"
+}
+
+# still NAME: looks at the still window as NAME, has it drawn whole, grabs it again and fails on any differing pixel.
+still() {
     look "$1"
-    "$watch" redraw "$window" || { echo "at '$1'" >&2; exit 1; }
+    watching "$1" redraw
     grab "$1-whole"
     local differences where
     differences=$(differing "$1" "$1-whole")
@@ -140,32 +214,23 @@ check_pixels() {
     mkdir "$grabs"
     returning_player "$data/played"
     "$game" --data-dir "$data/played" --size "$size" &
-    local process=$!
-    window=$(timeout 60 xdotool search --sync --onlyvisible --limit 1 --name '^Mosaria$')
+    playing=$!
+    await_window "$playing" "The game"
     sleep 5
-    "$watch" settle "$window"
-    "$watch" tap "$window" $picture >/dev/null
-    "$watch" tap "$window" $play >/dev/null
-    "$watch" quiet "$window"
+    watching home settle
+    watching picture tap $picture >/dev/null
+    watching board tap $play >/dev/null
+    watching board quiet
     look board
 
     # A piece is taken up out of the tray, carried over the board and dropped there; the tool that clears the board
     # sends it back; the same tool used again shows a toast over the board, which goes by itself.
-    read -r x y <<<"$piece"
-    read -r to_x to_y <<<"$board"
-    xdotool mousemove --window "$window" "$x" "$y" mousedown 1 sleep 0.1 mousemove --window "$window" "$x" $((y - 60))
-    for step in 1 2 3 4 5; do
-        xdotool sleep 0.1 mousemove --window "$window" $((x + (to_x - x) * step / 5)) $((y + (to_y - y) * step / 5))
-    done
-    xdotool sleep 0.3 mouseup 1
-    moment dropped
-    moment cleared $clear
-    xdotool mousemove --window "$window" $clear click 1 sleep 1
-    look toast
-    moment toasted
+    moment dropped --drag $piece $board
+    moment cleared --click $clear
+    moment_with_a_look toasted toast $clear
 
-    kill -TERM "$process"
-    await "$process" "The game, told to quit,"
+    kill -TERM "$playing"
+    await "$playing" "The game, told to quit,"
 }
 
 # With job control, a program in the background does not inherit an ignored SIGINT.

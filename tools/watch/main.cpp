@@ -3,15 +3,19 @@
 // manager would, and the time that the game spends comes from /proc. It knows nothing of the game but its window and
 // its process.
 
+#include <algorithm>
 #include <chrono>
 #include <cmath>
+#include <cstdlib>
 #include <fstream>
 #include <iostream>
+#include <iterator>
 #include <numbers>
 #include <optional>
 #include <sstream>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include <CLI/CLI.hpp>
@@ -57,11 +61,98 @@ constexpr double kMovesPerSecond = 120;
 constexpr Seconds kLiftSeconds{0.5};
 constexpr double kTurnsPerSecond = 1;
 constexpr unsigned kLeftButton = 1;
+/// A piece is taken out of the tray by a move upwards, since a move sideways scrolls the tray. It is then carried
+/// across in a few steps, as a hand would, and held still a moment before it is let go.
+constexpr double kTakeUpPixels = 60;
+constexpr Seconds kTakeUpAfter{0.1};
+constexpr int kCarrySteps = 5;
+constexpr Seconds kCarryStep{0.1};
+constexpr Seconds kHoldBeforeDrop{0.3};
 
 struct Point {
     double x = 0;
     double y = 0;
 };
+
+Point Along(Point from, Point to, double progress) {
+    return {from.x + (to.x - from.x) * progress, from.y + (to.y - from.y) * progress};
+}
+
+/// What the watcher was doing when it sent each of its requests. The server reports a request that failed later than
+/// it was sent, often once the watcher has gone on to something else, so an error is matched to its step by the
+/// request's serial number. Xlib's error handler is given no state of ours, hence one record for the process.
+class Steps {
+public:
+    /// The requests sent from now on, until the next step, are for `what`.
+    void Begin(Display* display, std::string_view what) {
+        if (steps_.empty() || steps_.back().what != what) steps_.push_back({NextRequest(display), what});
+    }
+
+    /// Names an extension in use, whose requests the server reports by its number.
+    void AddExtension(Display* display, const char* name) {
+        int major = 0, firstEvent = 0, firstError = 0;
+        if (XQueryExtension(display, name, &major, &firstEvent, &firstError)) extensions_.push_back({major, name});
+    }
+
+    /// "while resizing the window: BadWindow (X_ConfigureWindow)". Sends no request, as an error handler must not.
+    std::string Describe(Display* display, const XErrorEvent& error) const {
+        return fmt::format("while {}: {} ({})", StepOf(error.serial), ErrorName(display, error),
+                           RequestName(display, error));
+    }
+
+private:
+    struct Step {
+        unsigned long firstRequest;
+        std::string_view what;
+    };
+    struct Extension {
+        int major;
+        const char* name;
+    };
+
+    std::string_view StepOf(unsigned long serial) const {
+        const auto after = std::upper_bound(steps_.begin(), steps_.end(), serial,
+                                            [](unsigned long s, const Step& step) { return s < step.firstRequest; });
+        return after == steps_.begin() ? "connecting to the display" : std::prev(after)->what;
+    }
+
+    /// The error's short name, such as "BadWindow", without the text that explains it.
+    static std::string ErrorName(Display* display, const XErrorEvent& error) {
+        char text[256] = "";
+        XGetErrorText(display, error.error_code, text, sizeof text);
+        const std::string name(text);
+        return name.substr(0, name.find(' '));
+    }
+
+    /// The name of the request, such as "X_ConfigureWindow" or, for an extension's, "XDamageCreate".
+    std::string RequestName(Display* display, const XErrorEvent& error) const {
+        // The server's own requests are numbered below 128, each extension's by its own number and a minor one.
+        constexpr int kFirstExtensionRequest = 128;
+        std::string key = std::to_string(error.request_code);
+        if (error.request_code >= kFirstExtensionRequest) {
+            const auto extension = std::find_if(extensions_.begin(), extensions_.end(),
+                                                [&](const Extension& e) { return e.major == error.request_code; });
+            if (extension == extensions_.end()) return fmt::format("request {}.{}", key, error.minor_code);
+            key = fmt::format("{}.{}", extension->name, error.minor_code);
+        }
+        char name[256] = "";
+        XGetErrorDatabaseText(display, "XRequest", key.c_str(), "", name, sizeof name);
+        std::string_view found(name);
+        found.remove_prefix(std::min(found.find_first_not_of(' '), found.size()));
+        return found.empty() ? "request " + key : std::string(found);
+    }
+
+    std::vector<Step> steps_;
+    std::vector<Extension> extensions_;
+};
+
+Steps steps;
+
+/// Xlib's own handler prints the error and ends the process; this one also says which step failed.
+int ReportError(Display* display, XErrorEvent* error) {
+    std::cerr << "An X error " << steps.Describe(display, *error) << '\n';
+    std::exit(1);
+}
 
 /// Window pixels from the top left, the far edges excluded.
 struct Box {
@@ -127,10 +218,13 @@ class GameWindow {
 public:
     explicit GameWindow(unsigned long id) : display_(XOpenDisplay(nullptr)), window_(id) {
         if (!display_) throw std::runtime_error("Cannot open the display");
+        steps.Begin(display_, "opening the window");
         int errorBase = 0, major = 0, minor = 0;
         if (!XDamageQueryExtension(display_, &damageEvents_, &errorBase) ||
             !XTestQueryExtension(display_, &errorBase, &errorBase, &major, &minor))
             throw std::runtime_error("The X server lacks the DAMAGE or XTEST extension");
+        steps.AddExtension(display_, "DAMAGE");
+        steps.AddExtension(display_, "XTEST");
         XWindowAttributes attributes;
         if (!XGetWindowAttributes(display_, window_, &attributes)) throw std::runtime_error("There is no such window");
         size_ = {attributes.width, attributes.height};
@@ -145,6 +239,7 @@ public:
     }
 
     ~GameWindow() {
+        steps.Begin(display_, "ending the watch");
         XDamageDestroy(display_, damage_);
         XCloseDisplay(display_);
     }
@@ -153,6 +248,7 @@ public:
     GameWindow& operator=(const GameWindow&) = delete;
 
     void MoveTo(Point point) {
+        steps.Begin(display_, "moving the pointer");
         int rootX = 0, rootY = 0;
         ::Window child = 0;
         XTranslateCoordinates(display_, window_, DefaultRootWindow(display_), static_cast<int>(std::lround(point.x)),
@@ -171,6 +267,7 @@ public:
     Box LastFrame() const { return lastFrame_; }
     /// As a window manager would. Waits until the game has shown the whole window at its new size.
     void Resize(std::pair<int, int> size) {
+        steps.Begin(display_, "resizing the window");
         XResizeWindow(display_, window_, static_cast<unsigned>(size.first), static_cast<unsigned>(size.second));
         XFlush(display_);
         size_ = size;
@@ -232,6 +329,7 @@ public:
 
 private:
     void Button(bool isDown) {
+        steps.Begin(display_, isDown ? "pressing the button" : "lifting the button");
         XTestFakeButtonEvent(display_, kLeftButton, isDown ? True : False, CurrentTime);
         XFlush(display_);
     }
@@ -287,6 +385,31 @@ void Tap(GameWindow& window, Point at) {
     std::cout << fmt::format("seconds={:.3f}\n", Elapsed(clicked, *last));
 }
 
+/// Clicks, and says so once it has, for those who act on the window while the watch goes on.
+void ClickAndTell(GameWindow& window, Point at) {
+    window.MoveTo(at);
+    window.Press();
+    window.Release();
+    std::cout << "touched" << std::endl;
+}
+
+/// Presses at `from`, takes what is there up and carries it to `to`, and lets it go there, reading the window's changes
+/// all the while. Says so once it has let go.
+void CarryAndTell(GameWindow& window, Point from, Point to) {
+    window.MoveTo(from);
+    window.Press();
+    Clock::time_point next = Later(Clock::now(), kTakeUpAfter);
+    window.Watch(next);
+    window.MoveTo({from.x, from.y - kTakeUpPixels});
+    for (int step = 1; step <= kCarrySteps; ++step) {
+        window.Watch(next = Later(next, kCarryStep));
+        window.MoveTo(Along(from, to, static_cast<double>(step) / kCarrySteps));
+    }
+    window.Watch(Later(next, kHoldBeforeDrop));
+    window.Release();
+    std::cout << "touched" << std::endl;
+}
+
 /// Waits until the window stands still after a frame that was drawn in part, so that what it shows is a frame drawn
 /// over the last only where it changed.
 void QuietenAfterAFrameDrawnInPart(GameWindow& window) {
@@ -325,9 +448,6 @@ void Still(GameWindow& window, const ProcessClock& process, Seconds length) {
 void Drag(GameWindow& window, const ProcessClock& process, Point from, Point centre, double radius, Seconds length) {
     const Point above{from.x, centre.y};
     const Point start{centre.x + radius, centre.y};
-    const auto along = [](Point a, Point b, double progress) {
-        return Point{a.x + (b.x - a.x) * progress, a.y + (b.y - a.y) * progress};
-    };
     window.MoveTo(from);
     window.Press();
     const auto step = std::chrono::duration_cast<Clock::duration>(Seconds(1 / kMovesPerSecond));
@@ -336,7 +456,7 @@ void Drag(GameWindow& window, const ProcessClock& process, Point from, Point cen
     const Clock::time_point liftStart = moveAt;
     window.Watch(Later(liftStart, kLiftSeconds), [&] {
         const double progress = std::min(1.0, Elapsed(liftStart, Clock::now()) / kLiftSeconds.count());
-        window.MoveTo(progress < 0.5 ? along(from, above, 2 * progress) : along(above, start, 2 * progress - 1));
+        window.MoveTo(progress < 0.5 ? Along(from, above, 2 * progress) : Along(above, start, 2 * progress - 1));
         return moveAt += step;
     });
 
@@ -388,8 +508,18 @@ int main(int argc, char** argv) {
     bool drawnInPart = false;
     quiet->add_flag("--drawn-in-part", drawnInPart,
                     "Fails unless a frame came first, and the last that came was shown in part");
-    std::vector<double> clickFirst;
-    quiet->add_option("--click", clickFirst, "Clicks there first, once the watch has begun")->expected(2);
+    // A touch that the watcher makes once its watch has begun cannot be over before the watch sees what follows it,
+    // however late the watcher starts.
+    std::vector<double> clickFirst, dragFirst;
+    const auto clickOption =
+        quiet->add_option("--click", clickFirst, "Clicks at X Y first, once the watch has begun, and says `touched`")
+            ->expected(2);
+    quiet
+        ->add_option("--drag", dragFirst,
+                     "Takes up what is at X0 Y0 first, once the watch has begun, carries it to X1 Y1 in steps, lets "
+                     "it go there, and says `touched`")
+        ->expected(4)
+        ->excludes(clickOption);
 
     CLI::App* redraw = commandLine.add_subcommand(
         "redraw", "Has the game draw and show its still window whole afresh, by a resize of one pixel and back");
@@ -422,14 +552,16 @@ int main(int argc, char** argv) {
     drag->add_option("seconds", seconds)->required()->check(CLI::PositiveNumber);
 
     CLI11_PARSE(commandLine, argc, argv);
+    XSetErrorHandler(ReportError);
+    // The window outlives a failure, so that the failure is told first: a window that has gone makes the end of
+    // the watch fail as well.
+    std::optional<GameWindow> opened;
     try {
-        GameWindow window(windowId);
+        GameWindow& window = opened.emplace(windowId);
         if (settle->parsed()) window.Settle();
-        if (quiet->parsed() && !clickFirst.empty()) {
-            window.MoveTo({clickFirst[0], clickFirst[1]});
-            window.Press();
-            window.Release();
-        }
+        if (quiet->parsed() && !clickFirst.empty()) ClickAndTell(window, {clickFirst[0], clickFirst[1]});
+        if (quiet->parsed() && !dragFirst.empty())
+            CarryAndTell(window, {dragFirst[0], dragFirst[1]}, {dragFirst[2], dragFirst[3]});
         if (quiet->parsed() && drawnInPart) QuietenAfterAFrameDrawnInPart(window);
         if (quiet->parsed() && !drawnInPart) window.Quieten(kStillAfter);
         if (redraw->parsed()) Redraw(window);
