@@ -23,9 +23,18 @@ finish() {
 }
 trap finish EXIT
 
-# await PROCESS WHAT: waits a minute at the most for a process to end, and gives its exit status.
+# exit_status STATUS: "exit status 139 (SIGSEGV)". The shell gives a process ended by a signal the status 128 and the
+# signal's number.
+exit_status() {
+    local signal
+    signal=$( (($1 <= 128)) || kill -l $(($1 - 128)) 2>/dev/null) || true
+    echo "exit status $1${signal:+ (SIG$signal)}"
+}
+
+# await PROCESS WHAT: waits a minute at the most for a process to end, and gives its exit status, which it reports
+# unless it is 0.
 await() {
-    local tenths
+    local tenths status=0
     for tenths in $(seq 600); do
         kill -0 "$1" 2>/dev/null || break
         sleep 0.1
@@ -34,18 +43,18 @@ await() {
         echo "$2 did not end" >&2
         exit 1
     fi
-    wait "$1"
+    wait "$1" || status=$?
+    [ "$status" = 0 ] || echo "$2 ended with $(exit_status "$status")" >&2
+    return "$status"
 }
 
 # living PROCESS WHAT: fails, giving the exit status, if the process has ended. Only the shell that started it can
 # learn that status, so this runs in that shell and not in a command substitution.
 living() {
     kill -0 "$1" 2>/dev/null && return
-    local status=0 signal
+    local status=0
     wait "$1" || status=$?
-    # The shell gives a process ended by a signal the status 128 and the signal's number.
-    signal=$( ((status <= 128)) || kill -l $((status - 128)) 2>/dev/null) || true
-    echo "$2 died, with exit status $status${signal:+ (SIG$signal)}" >&2
+    echo "$2 died, with $(exit_status "$status")" >&2
     exit 1
 }
 
@@ -123,7 +132,12 @@ learn_positions() {
 
 # grab NAME: the window's pixels.
 grab() {
-    import -window "$window" "$grabs/$1.png"
+    # A window that goes while it is read leaves the grab waiting for good.
+    if ! timeout 30 import -window "$window" "$grabs/$1.png"; then
+        echo "Cannot grab the window at '$1'" >&2
+        game_living
+        exit 1
+    fi
     [ -z "${MOSARIA_SHOTS:-}" ] || { mkdir -p "$MOSARIA_SHOTS" && cp "$grabs/$1.png" "$MOSARIA_SHOTS/window-$1.png"; }
 }
 
@@ -238,7 +252,8 @@ set -m
 run live TERM
 run stock INT
 # The library may make the context with EGL in place of GLX, as on Wayland.
-(export SDL_VIDEO_X11_FORCE_EGL=1; run live TERM)
+# Not in a subshell, which would not stop its game if it failed.
+SDL_VIDEO_X11_FORCE_EGL=1 run live TERM
 echo "The window opened, resized and quit in order"
 check_pixels
 echo "The window showed what the game drew, at each still moment"

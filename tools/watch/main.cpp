@@ -258,6 +258,11 @@ public:
     }
     void Press() { Button(true); }
     void Release() { Button(false); }
+    void ClickAt(Point point) {
+        MoveTo(point);
+        Press();
+        Release();
+    }
 
     /// Width and height.
     std::pair<int, int> Size() const { return size_; }
@@ -371,9 +376,7 @@ private:
 
 /// Clicks, and waits until the window has settled. Gives the time of the last large change that followed, if one did.
 std::optional<Clock::time_point> Click(GameWindow& window, Point at) {
-    window.MoveTo(at);
-    window.Press();
-    window.Release();
+    window.ClickAt(at);
     return window.Settle();
 }
 
@@ -387,9 +390,7 @@ void Tap(GameWindow& window, Point at) {
 
 /// Clicks, and says so once it has, for those who act on the window while the watch goes on.
 void ClickAndTell(GameWindow& window, Point at) {
-    window.MoveTo(at);
-    window.Press();
-    window.Release();
+    window.ClickAt(at);
     std::cout << "touched" << std::endl;
 }
 
@@ -402,7 +403,8 @@ void CarryAndTell(GameWindow& window, Point from, Point to) {
     window.Watch(next);
     window.MoveTo({from.x, from.y - kTakeUpPixels});
     for (int step = 1; step <= kCarrySteps; ++step) {
-        window.Watch(next = Later(next, kCarryStep));
+        next = Later(next, kCarryStep);
+        window.Watch(next);
         window.MoveTo(Along(from, to, static_cast<double>(step) / kCarrySteps));
     }
     window.Watch(Later(next, kHoldBeforeDrop));
