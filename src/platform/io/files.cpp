@@ -83,6 +83,11 @@ Status WriteThenRename(const fs::path& temporary, const fs::path& file, std::str
     return {};
 }
 
+/// The folder that holds the file, also for a bare file name.
+fs::path FolderOf(const fs::path& file) {
+    return file.has_parent_path() ? file.parent_path() : ".";
+}
+
 /// Makes a rename last through a power cut. Where that is refused, the file is whole all the same.
 void SyncFolder(const fs::path& folder) {
     if (const Descriptor opened(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC)); opened) ::fsync(*opened);
@@ -176,7 +181,7 @@ Result<std::string> ReadFile(const fs::path& file) {
 }
 
 Status WriteFile(const fs::path& file, std::string_view bytes) {
-    const fs::path folder = file.has_parent_path() ? file.parent_path() : ".";
+    const fs::path folder = FolderOf(file);
     std::error_code error;
     fs::create_directories(folder, error);
     if (error) return Failed("make the folder", folder, error);
@@ -224,7 +229,7 @@ Status RemoveFile(const fs::path& file) {
 Status RenameFile(const fs::path& file, const fs::path& newName) {
     if (Attempt(FileOperation::Rename, file, [&] { return ::rename(file.c_str(), newName.c_str()); }) < 0)
         return Failed("rename", file);
-    SyncFolder(newName.has_parent_path() ? newName.parent_path() : ".");
+    SyncFolder(FolderOf(newName));
     return {};
 }
 
