@@ -31,18 +31,27 @@ exit_status() {
     echo "exit status $1${signal:+ (SIG$signal)}"
 }
 
+# wait_until COMMAND...: runs the command every tenth of a second until it succeeds, for a minute at the most. It runs
+# in this shell, so that it may set variables.
+wait_until() {
+    local tenth
+    for tenth in $(seq 600); do
+        "$@" && return
+        sleep 0.1
+    done
+    return 1
+}
+
+# ended PROCESS
+ended() {
+    ! kill -0 "$1" 2>/dev/null
+}
+
 # await PROCESS WHAT: waits a minute at the most for a process to end, and gives its exit status, which it reports
 # unless it is 0.
 await() {
-    local tenths status=0
-    for tenths in $(seq 600); do
-        kill -0 "$1" 2>/dev/null || break
-        sleep 0.1
-    done
-    if kill -0 "$1" 2>/dev/null; then
-        echo "$2 did not end" >&2
-        exit 1
-    fi
+    local status=0
+    wait_until ended "$1" || { echo "$2 did not end" >&2; exit 1; }
     wait "$1" || status=$?
     [ "$status" = 0 ] || echo "$2 ended with $(exit_status "$status")" >&2
     return "$status"
@@ -58,16 +67,15 @@ living() {
     exit 1
 }
 
+# window_shown PROCESS WHAT: sets `window` to the game's window if it is shown, and fails if the game has ended.
+window_shown() {
+    living "$1" "$2"
+    window=$(xdotool search --onlyvisible --limit 1 --name '^Mosaria$')
+}
+
 # await_window PROCESS WHAT: sets `window` to the game's window once it is shown, and fails if the game ends first.
 await_window() {
-    local tenths
-    for tenths in $(seq 600); do
-        living "$1" "$2"
-        window=$(xdotool search --onlyvisible --limit 1 --name '^Mosaria$') && return
-        sleep 0.1
-    done
-    echo "$2 showed no window within a minute" >&2
-    exit 1
+    wait_until window_shown "$1" "$2" || { echo "$2 showed no window within a minute" >&2; exit 1; }
 }
 
 # run FRONT_END SIGNAL
@@ -133,11 +141,7 @@ learn_positions() {
 # grab NAME: the window's pixels.
 grab() {
     # A window that goes while it is read leaves the grab waiting for good.
-    if ! timeout 30 import -window "$window" "$grabs/$1.png"; then
-        echo "Cannot grab the window at '$1'" >&2
-        game_living
-        exit 1
-    fi
+    timeout 30 import -window "$window" "$grabs/$1.png" || fail_at "$1" "Cannot grab the window"
     [ -z "${MOSARIA_SHOTS:-}" ] || { mkdir -p "$MOSARIA_SHOTS" && cp "$grabs/$1.png" "$MOSARIA_SHOTS/window-$1.png"; }
 }
 
@@ -165,12 +169,14 @@ look() {
 watching() {
     local moment=$1 command=$2
     shift 2
-    "$watch" "$command" "$window" "$@" || { echo "at '$moment'" >&2; game_living; exit 1; }
+    "$watch" "$command" "$window" "$@" || fail_at "$moment"
 }
 
-# game_living: fails, giving the exit status, if the game that is being played has died.
-game_living() {
+# fail_at MOMENT [WHAT]: fails at the moment, saying that the game has died if it has.
+fail_at() {
+    echo "${2:+$2, }at '$1'" >&2
     living "$playing" "The game"
+    exit 1
 }
 
 # moment NAME [TOUCH...]: has the watcher make the touch if one is given (--click X Y or --drag X0 Y0 X1 Y1) once its
@@ -186,25 +192,24 @@ moment() {
 # moment_with_a_look NAME LOOK X Y: as moment NAME --click X Y, and looks at the window as LOOK a second after the
 # click, while the watch goes on, so that nothing between the click and the still window can pass unwatched.
 moment_with_a_look() {
-    local name=$1 look=$2 watcher told=$data/touched tenths
+    local name=$1 look=$2 watcher told=$data/touched
     "$watch" quiet "$window" --drawn-in-part --click "$3" "$4" >"$told" &
     watcher=$!
-    for tenths in $(seq 600); do
-        [ ! -s "$told" ] || break
-        kill -0 "$watcher" 2>/dev/null || break
-        sleep 0.1
-    done
+    wait_until told_or_ended "$told" "$watcher" || true
     if [ ! -s "$told" ]; then
         kill "$watcher" 2>/dev/null || true
         wait "$watcher" || true
-        echo "The watcher did not click, at '$name'" >&2
-        game_living
-        exit 1
+        fail_at "$name" "The watcher did not click"
     fi
     sleep 1
     look "$look"
-    await "$watcher" "The watcher at '$name'" || { echo "at '$name'" >&2; game_living; exit 1; }
+    await "$watcher" "The watcher at '$name'" || fail_at "$name"
     still "$name"
+}
+
+# told_or_ended FILE PROCESS: whether the process has written to the file, or ended.
+told_or_ended() {
+    [ -s "$1" ] || ended "$2"
 }
 
 # still NAME: looks at the still window as NAME, has it drawn whole, grabs it again and fails on any differing pixel.
